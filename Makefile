@@ -1,0 +1,26 @@
+# Thin wrappers over the CMake presets. `make play` and `make test` work on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps build play test bench fuzz clean
+
+deps:
+	@bash scripts/deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	./build/release/mecharally $(ARGS)
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+bench: build
+	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
+
+clean:
+	rm -rf build

@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool ParseInt(std::string_view text, long long lo, long long hi, long long& out) {
+    long long v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: mecharally [options]\n"
+           "\n"
+           "Mecha Rally: a kart-racing game with robots, props and traffic.\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this text and exit\n"
+           "  --version           print the version and exit\n"
+           "  --headless          run without a window or sound device, on a simulated clock\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed the random source (repeatable runs)\n"
+           "  --fps N             target frame rate (0 = paced by the display)\n"
+           "  --uncapped          run frames back to back (benchmarks)\n"
+           "  --data-dir DIR      keep the profile and settings in DIR\n"
+           "  --dev               developer mode: the log goes to the console\n";
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        long long n = 0;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--dev") {
+            out.dev = true;
+        } else if (a == "--uncapped") {
+            out.uncapped = true;
+        } else if (a == "--frames") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 0, 100000000, n)) {
+                error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.frames = static_cast<int>(n);
+        } else if (a == "--seed") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 0, 4294967295LL, n)) {
+                error = "--seed needs a number from 0 to 4294967295, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.seed = static_cast<uint32_t>(n);
+            out.seedSet = true;
+        } else if (a == "--fps") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 0, 1000, n)) {
+                error = "--fps needs a frame rate from 0 to 1000, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.fps = static_cast<int>(n);
+        } else if (a == "--data-dir") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!*v) {
+                error = "--data-dir needs a directory";
+                return false;
+            }
+            out.dataDir = v;
+        } else {
+            error = "unknown option '" + std::string(a) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

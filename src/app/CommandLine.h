@@ -1,0 +1,27 @@
+#pragma once
+// The program's options.
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool dev = false;
+    int frames = -1;  // -1: until the game quits
+    uint32_t seed = 0;
+    bool seedSet = false;
+    int fps = -1;  // -1: the game decides
+    bool uncapped = false;
+    std::string dataDir;
+};
+
+// Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.
+bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
+// The --help text.
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include "app/HeadlessApp.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/GameLoop.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace app {
+
+int RunHeadless(const Options& opts) {
+    if (!opts.headless) {
+        std::fprintf(stderr,
+                     "mecharally: this build has no window yet; run it with --headless "
+                     "(for example: mecharally --headless --frames 300)\n");
+        return 2;
+    }
+    engine::Application::isEditor = opts.dev;
+    engine::Log::SetConsole(opts.dev);
+    if (!opts.dataDir.empty()) engine::Files::SetDataDirectory(opts.dataDir);
+    if (opts.fps >= 0) engine::Application::targetFrameRate = opts.fps;
+    engine::Random::InitState(opts.seedSet ? opts.seed : static_cast<uint32_t>(std::time(nullptr)));
+
+    engine::World world;
+    engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
+    loop.SetUncapped(opts.uncapped);
+    if (opts.frames >= 0) {
+        loop.RunFrames(opts.frames);
+    } else {
+        loop.Run([] { return true; });
+    }
+    std::printf("{\"frames\":%d,\"time\":%.3f}\n", loop.framesRun(), static_cast<double>(engine::Time::time));
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// Process-wide facts and requests the game makes of its host program.
+
+#include <string>
+
+namespace engine {
+
+struct Application {
+    // Frames per second the loop aims for; 0 = the platform default (paced by the display).
+    static inline int targetFrameRate = 30;
+    // Running "in the editor" (`--dev`): the log goes to the console.
+    static inline bool isEditor = false;
+    // Set by Quit(); the front end leaves its loop at the end of the frame.
+    static inline bool quitRequested = false;
+    // True while the window is minimised or the app is in the background.
+    static inline bool isPaused = false;
+    // "Linux", later "Android".
+    static inline std::string platform = "Linux";
+
+    static void Quit() { quitRequested = true; }
+};
+
+}  // namespace engine

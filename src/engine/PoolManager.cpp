@@ -1,0 +1,7 @@
+#include "engine/PoolManager.h"
+
+namespace engine {
+
+void PoolManager::ForgetNode(Node*) {}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Stored settings outside the profile: string, int and float values by key, kept in the file
+// "settings.txt" in the data directory (one "key<TAB>type<TAB>value" line each, values escaped).
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+  public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0.f);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the settings file now (changes are also saved when set).
+    static bool Save();
+    // Reads the file again (after the data directory changed).
+    static void Reload();
+
+  private:
+    struct Value {
+        char type;  // 's', 'i' or 'f'
+        std::string text;
+    };
+    static std::map<std::string, Value>& Store();
+    static void EnsureLoaded();
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+void TweenManager::Update(float, float) {}
+void TweenManager::KillTarget(Node*) {}
+void TweenManager::KillAll(bool) {}
+
+}  // namespace engine
