@@ -22,5 +22,10 @@ test: deps
 bench: build
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
 
+# libFuzzer targets (clang); run one with e.g. ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 clean:
 	rm -rf build
