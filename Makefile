@@ -1,6 +1,7 @@
 # Thin wrappers over the CMake presets. `make play` and `make test` work on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
-ARGS ?=
+# Until the window lands the game runs headless for a short while.
+ARGS ?= --headless --frames 300
 
 .PHONY: deps build play test bench fuzz clean
 
