@@ -37,7 +37,8 @@ class Tween {
     // even count ends on the start value.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Ties the tween to a node: destroying the node kills the tween without completing it. Move,
-    // scale and rotate tweens are tied to the node they animate already.
+    // scale and rotate tweens are tied to the node they animate already; a value tween that writes
+    // into a component should be linked to the component's node.
     Tween& SetLink(Node* node);
     // Runs on real (unscaled) time instead of game time.
     Tween& SetUnscaledTime(bool unscaled = true);
