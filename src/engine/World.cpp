@@ -19,7 +19,7 @@ constexpr float kMaxFrameDelta = 1.f / 3.f;
 World::World()
     : physics_(std::make_unique<PhysicsWorld>()),
       tweens_(std::make_unique<TweenManager>()),
-      pools_(std::make_unique<PoolManager>()),
+      pools_(std::make_unique<PoolManager>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = gCurrent;
     gCurrent = this;
