@@ -8,6 +8,7 @@
 #include "engine/PoolItem.h"
 #include "engine/Poolable.h"
 #include "engine/PrefabRegistry.h"
+#include "engine/TweenManager.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -27,6 +28,20 @@ bool SameLayerThroughout(const Node* node, int layer) {
     for (int i = 0; i < node->childCount(); ++i)
         if (!SameLayerThroughout(node->GetChild(i), layer)) return false;
     return true;
+}
+
+// Calls `fn` on the node and its descendants, depth first, leaving out other pooled instances
+// parented inside it: they are not being spawned or returned.
+template <class F>
+void ForOwnSubtree(Node* node, F&& fn) {
+    std::vector<Node*> stack{node};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n != node && n->GetComponent<PoolItem>()) continue;
+        fn(n);
+        for (int i = n->childCount() - 1; i >= 0; --i) stack.push_back(n->GetChild(i));
+    }
 }
 
 void Erase(std::vector<Node*>& list, const Node* node) {
@@ -144,6 +159,8 @@ bool SpawnPool::Despawn(Node* node) {
     if (Doomed(node)) return true;
     std::string prefab = rec.prefab;
     node->SetActive(false);
+    // Deactivation ends its routines; its tweens would go on moving it into its next life.
+    ForOwnSubtree(node, [this](Node* n) { world_.tweens().KillTweensOf(n); });
     Node* r = root();
     if (node->parent() != r) node->SetParent(r, false);
     Notify(node, false);
@@ -239,18 +256,12 @@ void SpawnPool::ForgetNode(const Node* node) {
 
 void SpawnPool::Notify(Node* node, bool spawned) {
     std::vector<Poolable*> targets;
-    std::vector<Node*> stack{node};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        // Another pooled instance parented inside this one is not being spawned or returned.
-        if (n != node && n->GetComponent<PoolItem>()) continue;
+    ForOwnSubtree(node, [&](Node* n) {
         for (const auto& c : n->components()) {
             if (c->IsDestroyed()) continue;
             if (auto* p = dynamic_cast<Poolable*>(c.get())) targets.push_back(p);
         }
-        for (int i = n->childCount() - 1; i >= 0; --i) stack.push_back(n->GetChild(i));
-    }
+    });
     for (Poolable* p : targets) {
         try {
             if (spawned) {

@@ -12,6 +12,7 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/SpawnPool.h"
+#include "engine/TweenManager.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -333,4 +334,16 @@ TEST_F(PoolTest, ASpawnInTheFrameThePoolRootDiesBuildsUnderANewRoot) {
     EXPECT_EQ(world.Find("ItemPool"), pool.root());
     EXPECT_TRUE(pool.Despawn(n));
     EXPECT_EQ(pool.IdleCount("Coin"), 1);
+}
+
+TEST_F(PoolTest, ATweenFromTheLastLifeDoesNotMoveTheReusedInstance) {
+    Node* n = pool.Spawn("Coin", Vec3(0.f), math::Identity());
+    world.tweens().Move(n, Vec3(0.f, 0.f, 50.f), 1.f);
+    world.tweens().Scale(n->GetChild(0), 3.f, 1.f);
+    world.Step(0.1f);
+    pool.Despawn(n);
+    ASSERT_EQ(pool.Spawn("Coin", Vec3(7.f, 0.f, 0.f), math::Identity()), n);
+    for (int i = 0; i < 10; ++i) world.Step(0.1f);
+    EXPECT_NEAR(glm::distance(n->position(), Vec3(7.f, 0.f, 0.f)), 0.f, 1e-4f);
+    EXPECT_FALSE(world.tweens().IsTweening(n->GetChild(0)));
 }
