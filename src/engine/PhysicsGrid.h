@@ -1,0 +1,65 @@
+#pragma once
+// PhysicsGrid: the physics broad phase, a sparse uniform grid of cells. Each collider is listed in
+// every cell its bounds cover, so candidates for a box are found in the few cells it covers
+// instead of among all colliders. Cells are taller than wide, and the middle layer of cells is
+// centred on height 0, because a race happens on a road near the ground.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/OrientedBox.h"
+
+namespace engine {
+
+class PhysicsGrid {
+  public:
+    // The block of cells a box covers, inclusive.
+    struct Range {
+        int x0 = 0, y0 = 0, z0 = 0;
+        int x1 = -1, y1 = -1, z1 = -1;
+        bool operator==(const Range&) const = default;
+        // Number of cells in the block (0 for an empty block).
+        int64_t Count() const;
+    };
+
+    // Cell width and depth (`cellSize`) and height (`cellHeight`) in world units.
+    PhysicsGrid(float cellSize, float cellHeight);
+
+    // The cells `box` covers (clamped to the grid's reach); `box` must be finite.
+    Range RangeOf(const Aabb& box) const;
+    // Lists `id` in every cell of `range`.
+    void Insert(int id, const Range& range);
+    // Takes `id` out of every cell of `range`.
+    void Remove(int id, const Range& range);
+    // Calls `visit(id)` for every id listed in the cells of `range`; an id listed in several
+    // cells is visited once per cell.
+    template <class F>
+    void ForEachIn(const Range& range, F&& visit) const;
+    // Number of cells that hold at least one id.
+    int CellCount() const { return static_cast<int>(cells_.size()) - emptyCells_; }
+
+  private:
+    static uint64_t Key(int x, int y, int z);
+    void DropEmptyCells();
+
+    float inverseCell_;
+    float inverseHeight_;
+    // Emptied cells stay allocated for the next collider passing through; they are swept out
+    // once they outnumber the used ones.
+    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    int emptyCells_ = 0;
+};
+
+template <class F>
+void PhysicsGrid::ForEachIn(const Range& range, F&& visit) const {
+    for (int x = range.x0; x <= range.x1; ++x)
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int z = range.z0; z <= range.z1; ++z) {
+                auto it = cells_.find(Key(x, y, z));
+                if (it == cells_.end()) continue;
+                for (int id : it->second) visit(id);
+            }
+}
+
+}  // namespace engine
