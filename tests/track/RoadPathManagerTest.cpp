@@ -11,7 +11,11 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/data/GameLevelData.h"
 #include "game/data/RoadData.h"
+#include "game/data/WuJingScenepathData.h"
+#include "game/profile/JsonValue.h"
+#include "game/profile/PlayerData.h"
 #include "game/track/RoadPathManager.h"
 
 using engine::Vec3;
@@ -220,6 +224,73 @@ TEST_F(RoadPathTest, NonFiniteLengthsGiveTheStartAndAreLoggedOnce) {
     EXPECT_EQ(log.Count("non-finite length"), 1);
     const Vec3 far = road->GetPointByLen(3e9f, 1.f);
     EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.z));
+}
+
+// The path chosen from the player's mode: a drawn endless row, or the selected level's row.
+class RoadChoiceTest : public RoadPathTest {
+  protected:
+    void SetUp() override {
+        RoadPathTest::SetUp();
+        endlessText_ =
+            Table({"Id,SceneName,PathModelName,PathId,InitTime,ReduceTime,MinTime",
+                   "1,Desert,RoadA,1,60,5,30", "2,Snow,RoadB,2,60,5,30", "3,City,RoadC,1,60,5,30"});
+        levelText_ =
+            Table({"Id,Content,UseTime,CircleCount,GameLevelModel,OpponentList,SceneType,RoadModelName,"
+                   "RoadPointID",
+                   "1,,60,2,Rank,,Beach,RoadA,1", "2,,60,2,Rank,,Forest,RoadB,2"});
+        game::WuJingScenepathData::ResetInstance(
+            std::make_unique<game::WuJingScenepathData>(game::TableText{endlessText_}));
+        game::GameLevelData::ResetInstance(
+            std::make_unique<game::GameLevelData>(game::TableText{levelText_}));
+        game::PlayerData::ResetInstance(
+            std::make_unique<game::PlayerData>(game::JsonValue::MakeObject(), game::JsonValue::MakeObject()));
+    }
+    void TearDown() override {
+        game::WuJingScenepathData::ResetInstance();
+        game::GameLevelData::ResetInstance();
+        game::PlayerData::ResetInstance();
+        RoadPathTest::TearDown();
+    }
+    RoadPathManager* MakePlayRoad() {
+        engine::Node* n = world_.CreateNode("RoadPath");
+        n->SetActive(false);
+        auto* road = n->AddComponent<RoadPathManager>();
+        road->isTest = false;
+        road->isShowDebugLine = false;
+        n->SetActive(true);
+        return road;
+    }
+    std::string endlessText_, levelText_;
+};
+
+TEST_F(RoadChoiceTest, EndlessRunsNeverDrawTheLastRow) {
+    game::PlayerData::Instance().SetGameMode(game::PlayerData::GameMode::WuJin);
+    std::set<int> drawn;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        RoadPathManager* road = MakePlayRoad();
+        drawn.insert(road->wujinPathId);
+        const int row = road->wujinPathId;
+        EXPECT_EQ(road->pathModelName, row == 1 ? "RoadA" : "RoadB");
+        EXPECT_EQ(road->sceneName, row == 1 ? "Desert" : "Snow");
+        EXPECT_EQ(road->pathId, row);
+        EXPECT_EQ(road->smoothPointList.size(), row == 1 ? 901u : 401u);
+        world_.DestroyImmediate(road->node());
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1, 2}));
+}
+
+TEST_F(RoadChoiceTest, LevelRacesUseTheSelectedLevelsRow) {
+    game::PlayerData& profile = game::PlayerData::Instance();
+    profile.SetGameMode(game::PlayerData::GameMode::Level);
+    profile.SetSelectedLevel(2);
+    RoadPathManager* road = MakePlayRoad();
+    EXPECT_EQ(road->curLevel, 2);
+    EXPECT_EQ(road->pathId, 2);
+    EXPECT_EQ(road->pathModelName, "RoadB");
+    EXPECT_EQ(road->sceneName, "Forest");
+    EXPECT_EQ(road->smoothPointList.size(), 401u);
+    EXPECT_TRUE(road->IsReady());
 }
 
 TEST_F(RoadPathTest, InstanceFollowsTheLiveComponent) {
