@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -139,6 +140,19 @@ TEST_F(RoadPointTest, VerticalAdjustDropsMarkersOntoTheNearerSurface) {
     RoadPoint* lost = MakeAid({{0, 5, 0}, {10, 5, 0}}, false);
     lost->AdjustPointVetical([](const Vec3&, const Vec3&) { return std::optional<Vec3>(); });
     EXPECT_EQ(lost->pointTranList[0]->position(), Vec3(0, 5, 0));
+}
+
+TEST_F(RoadPointTest, VerticalAdjustSnapsToTheWorldsColliders) {
+    // A road deck one unit thick, its top at y = 1.
+    engine::Node* deck = world_.CreateNode("Deck");
+    auto* box = deck->AddComponent<engine::Collider>();
+    box->center = Vec3(0.f, 0.5f, 0.f);
+    box->size = Vec3(200.f, 1.f, 200.f);
+    RoadPoint* aid = MakeAid({{10, 6, 10}, {20, -3, 10}, {300, 6, 10}}, false);
+    aid->AdjustPointVetical();
+    EXPECT_NEAR(aid->pointTranList[0]->position().y, 1.f, 1e-4f);
+    EXPECT_NEAR(aid->pointTranList[1]->position().y, 0.f, 1e-4f);
+    EXPECT_EQ(aid->pointTranList[2]->position().y, 6.f);  // off the deck: nothing to snap to
 }
 
 TEST_F(RoadPointTest, HorizontalAdjustCentresMarkersOnTheRoad) {

@@ -277,6 +277,10 @@ void RoadPathManager::DestoryResource() {
     sceneModel = nullptr;
 }
 
+void RoadPathManager::AdjustPointHorizontal() {
+    if (engine::World* w = world()) AdjustPointHorizontal(PhysicsSurfaceRay(*w));
+}
+
 void RoadPathManager::AdjustPointHorizontal(const SurfaceRay& ray) {
     if (!ray) return;
     for (size_t i = 0; i + 1 < smoothPointList.size(); ++i) {

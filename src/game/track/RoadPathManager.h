@@ -83,6 +83,8 @@ class RoadPathManager : public engine::Component {
     // Authoring: centres each smoothed point between the road's edges found by two side rays
     // (lengths are not recomputed).
     void AdjustPointHorizontal(const SurfaceRay& ray);
+    // The same against the colliders of the road's world.
+    void AdjustPointHorizontal();
 
     // True once the path has at least two points and a positive length: cars can be placed.
     bool IsReady() const { return smoothPointList.size() >= 2 && pathLen > 0.f; }

@@ -51,6 +51,10 @@ void RoadPoint::MoveMarker(size_t index, const Vec3& position) {
     pointTranList[index]->SetPosition(position);
 }
 
+void RoadPoint::AdjustPointVetical() {
+    if (engine::World* w = world()) AdjustPointVetical(PhysicsSurfaceRay(*w));
+}
+
 void RoadPoint::AdjustPointVetical(const SurfaceRay& ray) {
     if (!ray) return;
     for (size_t k = 0; k < pointTranList.size(); ++k) {
@@ -67,6 +71,10 @@ void RoadPoint::AdjustPointVetical(const SurfaceRay& ray) {
         }
     }
     UpdateSmoothPath();
+}
+
+void RoadPoint::AdjustPointHorizontal() {
+    if (engine::World* w = world()) AdjustPointHorizontal(PhysicsSurfaceRay(*w));
 }
 
 void RoadPoint::AdjustPointHorizontal(const SurfaceRay& ray) {

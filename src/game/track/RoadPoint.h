@@ -39,8 +39,12 @@ class RoadPoint : public engine::Component {
     void UpdateSmoothPath();
     // Drops each marker onto the nearer surface straight above or below it.
     void AdjustPointVetical(const SurfaceRay& ray);
+    // The same against the colliders of the aid's world.
+    void AdjustPointVetical();
     // Centres each marker between the road's edges found by two side rays.
     void AdjustPointHorizontal(const SurfaceRay& ray);
+    // The same against the colliders of the aid's world.
+    void AdjustPointHorizontal();
     // Replaces the markers by new ones every sampleDis units along smoothPath.
     void GetSamplePoint();
 
