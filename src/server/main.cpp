@@ -1,0 +1,82 @@
+// mecharally-leaderboard: the game's leaderboard service on one SQLite file.
+
+#include <signal.h>
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "server/LeaderboardServer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mecharally-leaderboard [--port N] [--db FILE] [--host ADDRESS]\n"
+    "\n"
+    "Serves the Mecha Rally leaderboard over HTTP until stopped with Ctrl+C (SIGINT) or SIGTERM.\n"
+    "\n"
+    "  --port N        port to listen on (default 8080; 0 picks a free one)\n"
+    "  --db FILE       SQLite database file, created on first start (default leaderboard.db)\n"
+    "  --host ADDRESS  address to listen on (default 127.0.0.1, this machine only)\n"
+    "  --help          show this text\n"
+    "\n"
+    "Point the game at it with: mecharally --leaderboard-url http://127.0.0.1:8080/\n";
+
+int Usage(const std::string& message) {
+    std::cerr << "mecharally-leaderboard: " << message << "\n\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    leaderboard::ServerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--port") {
+            const char* v = value();
+            int port = -1;
+            if (!v) return Usage("--port needs a number");
+            auto r = std::from_chars(v, v + std::strlen(v), port);
+            if (r.ec != std::errc() || *r.ptr != '\0' || port < 0 || port > 65535)
+                return Usage("--port needs a whole number from 0 to 65535");
+            options.port = port;
+        } else if (arg == "--db") {
+            const char* v = value();
+            if (!v || !*v) return Usage("--db needs a file name");
+            options.databasePath = v;
+        } else if (arg == "--host") {
+            const char* v = value();
+            if (!v || !*v) return Usage("--host needs an address");
+            options.host = v;
+        } else {
+            return Usage("unknown option " + std::string(arg));
+        }
+    }
+
+    // The signals are taken by sigwait below; blocked first, so the server's threads never see them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    leaderboard::LeaderboardServer server(options);
+    std::string error;
+    if (!server.Start(&error)) {
+        std::cerr << "mecharally-leaderboard: " << error << "\n";
+        return 1;
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    std::cerr << "mecharally-leaderboard: " << (received == SIGINT ? "SIGINT" : "SIGTERM") << ", stopping\n";
+    server.Stop();
+    return 0;
+}
