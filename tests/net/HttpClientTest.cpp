@@ -190,6 +190,17 @@ TEST_F(HttpClient, PostJsonSendsTheBodyWithItsContentType) {
     EXPECT_EQ(request->response().body, large);
 }
 
+TEST_F(HttpClient, AnswerBodyIsDeliveredAsReceived) {
+    nettest::BadPeer peer;
+    // Not JSON, with a NUL inside: the client hands it over; judging it is the caller's job.
+    std::string odd("{\"rr\":true}\0<html>", 18);
+    peer.SetFixedReply(200, odd);
+    HttpResponse r = GetAndWait(peer.Url("/fixed?f=r&t=abc"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.body, odd);
+    EXPECT_EQ(peer.targets(), (std::vector<std::string>{"/fixed?f=r&t=abc"}));
+}
+
 TEST_F(HttpClient, AnswerOfExactlyOneMiBIsDelivered) {
     nettest::BadPeer peer;
     HttpResponse r = GetAndWait(peer.Url("/exact"));

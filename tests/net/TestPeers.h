@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace nettest {
 
@@ -27,6 +28,7 @@ namespace nettest {
 //   /exact         exactly 1 MiB
 //   /echo (POST)   the body back, and the request's Content-Type in "X-Got-Type"
 //   /text?body=..  200 with the given body
+//   /fixed?...     the reply set by SetFixedReply, whatever the query; the target is recorded
 class BadPeer {
   public:
     static constexpr size_t kMiB = size_t{1} << 20;
@@ -65,6 +67,12 @@ class BadPeer {
         server_.Get("/text", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("body"), "text/plain");
         });
+        server_.Get("/fixed", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(req.target);
+            res.status = fixedStatus_;
+            res.set_content(fixedBody_, "application/json");
+        });
         // One request per connection, so that stopping never waits for an idle client.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -90,6 +98,17 @@ class BadPeer {
         std::lock_guard lock(mutex_);
         return stalled_;
     }
+    // What "/fixed" answers from now on.
+    void SetFixedReply(int status, std::string body) {
+        std::lock_guard lock(mutex_);
+        fixedStatus_ = status;
+        fixedBody_ = std::move(body);
+    }
+    // Every request target (path and query) "/fixed" has seen, oldest first.
+    std::vector<std::string> targets() {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -102,6 +121,9 @@ class BadPeer {
     std::condition_variable released_;
     bool release_ = false;
     int stalled_ = 0;
+    int fixedStatus_ = 200;
+    std::string fixedBody_;
+    std::vector<std::string> targets_;
 };
 
 // A TCP listener that reads whatever comes, writes `reply` (not necessarily HTTP) and hangs up.

@@ -39,9 +39,9 @@ class Server : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
 
-    void Start() {
+    void Start(int port = 0) {
         leaderboard::ServerOptions o;
-        o.port = 0;
+        o.port = port;
         o.databasePath = DbPath();
         o.log = [this](const std::string& line) {
             std::lock_guard lock(logMutex_);
@@ -262,12 +262,14 @@ TEST_F(Server, LogHasALinePerRequestWithoutTokenNickOrEmail) {
     EXPECT_TRUE(has("f=spg cpid=- os=- from 127.0.0.1 -> 200 failed rc=iv"));
 }
 
-TEST_F(Server, PlayersSurviveARestart) {
+TEST_F(Server, PlayersSurviveARestartOnTheSamePort) {
     std::string token = Register();
     Ok("f=as&t=" + token + "&s=42");
+    int port = server_->port();
     client_.reset();
     server_->Stop();
-    Start();
+    Start(port);
+    EXPECT_EQ(server_->port(), port);
     EXPECT_EQ(Ok("f=as&t=" + token + "&s=8").value("s", 0), 50);
 }
 
