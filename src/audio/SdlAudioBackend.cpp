@@ -1,0 +1,172 @@
+#include "audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioSynth.h"
+#include "audio/WavFile.h"
+#include "engine/AudioBank.h"
+#include "engine/AudioNullBackend.h"
+#include "engine/Log.h"
+
+namespace audio {
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceBuffer = 1024;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+bool OpenMixer() {
+    return Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceBuffer) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    bool dummy = false;
+    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    if (!open) {
+        engine::Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() +
+                             "), using SDL's dummy driver");
+        // ALSA without a card refuses the mixer; the dummy driver keeps the mixer running silently.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Override, so that an SDL_AUDIODRIVER naming a missing driver does not win again.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        dummy = true;
+        open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    }
+    if (!open) {
+        engine::Log::Error(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string(driver) == "dummy") dummy = true;
+    int channels = Mix_AllocateChannels(kStartChannels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(dummy, channels));
+}
+
+SdlAudioBackend::SdlAudioBackend(bool dummy, int channels)
+    : dummy_(dummy), channels_(channels), owner_(static_cast<size_t>(channels), 0) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudioBackend::Name() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string("SDL_mixer (") + (driver ? driver : "no driver") + ")";
+}
+
+void SdlAudioBackend::Preload(const engine::AudioBank& bank) {
+    for (const engine::AudioItem& item : bank.items()) Chunk(item);
+}
+
+void* SdlAudioBackend::Chunk(const engine::AudioItem& item) {
+    const std::string& key = item.aliasOf.empty() ? item.id : item.aliasOf;
+    auto it = chunks_.find(key);
+    if (it != chunks_.end()) return it->second;
+    // The WAV form lets the mixer convert the mono clip to whatever the device asked for.
+    std::string wav = EncodeWav(Synthesise(item.patch, item.loop), kSampleRate);
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) engine::Log::Error("Audio: the mixer refused the clip \"" + key + "\": " + Mix_GetError());
+    chunks_[key] = chunk;
+    return chunk;
+}
+
+int SdlAudioBackend::FreeChannel() {
+    for (int ch = 0; ch < channels_; ++ch)
+        if (owner_[static_cast<size_t>(ch)] == 0 && !Mix_Playing(ch)) return ch;
+    if (channels_ >= kMaxChannels) return -1;
+    int first = channels_;
+    channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+    owner_.resize(static_cast<size_t>(channels_), 0);
+    return first < channels_ ? first : -1;
+}
+
+int SdlAudioBackend::ChannelOf(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? -1 : it->second;
+}
+
+int SdlAudioBackend::Start(const engine::AudioItem& item, float volume) {
+    auto* chunk = static_cast<Mix_Chunk*>(Chunk(item));
+    if (!chunk) return 0;
+    int ch = FreeChannel();
+    if (ch < 0) {
+        engine::Log::Warning("Audio: every mixer channel is busy, \"" + item.id + "\" is dropped");
+        return 0;
+    }
+    Mix_Volume(ch, MixVolume(volume));
+    if (Mix_PlayChannel(ch, chunk, item.loop ? -1 : 0) < 0) {
+        engine::Log::Warning("Audio: cannot play \"" + item.id + "\": " + Mix_GetError());
+        return 0;
+    }
+    int voice = NextVoiceHandle();
+    voices_[voice] = ch;
+    owner_[static_cast<size_t>(ch)] = voice;
+    return voice;
+}
+
+void SdlAudioBackend::Stop(int voice, float fadeSeconds) {
+    int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    int ms = static_cast<int>(std::lround(std::max(0.f, fadeSeconds) * 1000.f));
+    // A paused channel would hold its fade forever.
+    Mix_Resume(ch);
+    if (ms > 0) {
+        Mix_FadeOutChannel(ch, ms);
+    } else {
+        Mix_HaltChannel(ch);
+    }
+    // The channel is free for a new voice once the fade's tail has ended (see FreeChannel).
+    owner_[static_cast<size_t>(ch)] = 0;
+    voices_.erase(voice);
+}
+
+void SdlAudioBackend::SetPaused(int voice, bool paused) {
+    int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    if (paused) {
+        Mix_Pause(ch);
+    } else {
+        Mix_Resume(ch);
+    }
+}
+
+void SdlAudioBackend::SetVolume(int voice, float volume) {
+    int ch = ChannelOf(voice);
+    if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+bool SdlAudioBackend::IsPlaying(int voice) {
+    int ch = ChannelOf(voice);
+    if (ch < 0) return false;
+    if (Mix_Playing(ch)) return true;
+    owner_[static_cast<size_t>(ch)] = 0;
+    voices_.erase(voice);
+    return false;
+}
+
+void InstallDeviceBackend() {
+    if (auto device = SdlAudioBackend::Open()) {
+        engine::AudioBackend::Install(std::move(device));
+        return;
+    }
+    engine::Log::Warning("Audio: no sound device at all, the game plays silently");
+    engine::AudioBackend::Install(std::make_unique<engine::AudioNullBackend>());
+}
+
+}  // namespace audio

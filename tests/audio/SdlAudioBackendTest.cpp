@@ -1,0 +1,85 @@
+// The mixer back-end on SDL's dummy driver: no card needed, nothing is heard, but the mixer runs
+// its channels for real.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "audio/SdlAudioBackend.h"
+#include "engine/AudioBank.h"
+
+namespace {
+
+engine::AudioItem Beep(float seconds, bool loop = false) {
+    engine::AudioItem item;
+    item.id = loop ? "hum" : "beep";
+    item.category = "Sound";
+    item.loop = loop;
+    engine::AudioTone t;
+    t.length = seconds;
+    item.patch.Add(t);
+    item.length = item.patch.Length();
+    return item;
+}
+
+// Waits (real time, bounded) until the voice has ended.
+bool EndsWithin(audio::SdlAudioBackend& b, int voice, int ms) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!b.IsPlaying(voice)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !b.IsPlaying(voice);
+}
+
+}  // namespace
+
+TEST(SdlAudioBackend, PlaysPausesAndStopsOnTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto b = audio::SdlAudioBackend::Open();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsDummy());
+    EXPECT_NE(b->Name().find("dummy"), std::string::npos);
+
+    engine::AudioItem hum = Beep(0.2f, true);
+    int voice = b->Start(hum, 0.5f);
+    ASSERT_NE(voice, 0);
+    EXPECT_TRUE(b->IsPlaying(voice));
+    b->SetPaused(voice, true);
+    EXPECT_TRUE(b->IsPlaying(voice));  // paused still counts as playing
+    b->SetPaused(voice, false);
+    b->SetVolume(voice, 0.1f);
+    b->Stop(voice, 0.f);
+    EXPECT_FALSE(b->IsPlaying(voice));
+
+    engine::AudioItem beep = Beep(0.05f);
+    int once = b->Start(beep, 1.f);
+    ASSERT_NE(once, 0);
+    EXPECT_TRUE(EndsWithin(*b, once, 5000)) << "a one-shot clip never ended";
+}
+
+TEST(SdlAudioBackend, ManyVoicesAtOnceGetTheirOwnChannels) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto b = audio::SdlAudioBackend::Open();
+    ASSERT_NE(b, nullptr);
+    engine::AudioItem hum = Beep(0.2f, true);
+    std::vector<int> voices;
+    for (int i = 0; i < audio::SdlAudioBackend::kStartChannels + 10; ++i)
+        voices.push_back(b->Start(hum, 0.2f));
+    for (int v : voices) {
+        ASSERT_NE(v, 0);
+        EXPECT_TRUE(b->IsPlaying(v));
+    }
+    b->Stop(voices.front(), 0.f);
+    EXPECT_FALSE(b->IsPlaying(voices.front()));
+    EXPECT_TRUE(b->IsPlaying(voices.back()));
+}
+
+TEST(SdlAudioBackend, MissingDriverFallsBackToTheDummyOne) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto b = audio::SdlAudioBackend::Open();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsDummy());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
