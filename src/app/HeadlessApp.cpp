@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameLoop.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -34,6 +35,7 @@ int RunHeadless(const Options& opts) {
     } else {
         loop.Run([] { return true; });
     }
+    engine::Http::Shutdown();
     std::printf("{\"frames\":%d,\"time\":%.3f}\n", loop.framesRun(), static_cast<double>(engine::Time::time));
     return 0;
 }

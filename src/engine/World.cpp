@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PoolManager.h"
@@ -264,6 +265,8 @@ void World::Step(float deltaTime, float realDelta) {
             if (registry_[i] == c && !c->pendingDestroy_) c->StepInvokes();
         }
     }
+    // Web answers arrive here, on the main thread, where routines can pick them up.
+    Http::Poll();
     tweens_->Update(dt, realDelta);
     ForEachLive([](Component* c) { c->LateUpdate(); });
     scenes_->Update();
