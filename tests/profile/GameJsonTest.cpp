@@ -78,6 +78,7 @@ TEST(GameJson, FloatsAreWrittenShortestAndReadBack) {
         {3e9f, "3.0e+09"},
         {2147483648.f, "2147483648.0"},
         {1e-7f, "1.0e-07"},
+        {-0.f, "-0.0"},
         {std::numeric_limits<float>::infinity(), "0"},
         {std::nanf(""), "0"},
     };

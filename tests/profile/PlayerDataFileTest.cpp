@@ -11,6 +11,7 @@
 #include "game/profile/DesCode.h"
 #include "game/profile/GameJson.h"
 #include "game/profile/PlayerData.h"
+#include "game/profile/ValueText.h"
 
 using game::CipherJsonFile;
 using game::GameJson;
@@ -229,4 +230,40 @@ TEST(PlayerDataFile, LosingTheKeySettingKeepsTheProfileReadableOnThisMachine) {
     PlayerData::ResetInstance();
     engine::Settings::DeleteKey("KeyString");
     EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 4321);
+}
+
+TEST(ExchangeActivityStore, TemplateHoldsFourPrizesAndTheRequestAddresses) {
+    TempDataDir dir;
+    auto templ = CipherJsonFile::LoadTemplate("ExchangeActivityData");
+    ASSERT_TRUE(templ);
+    EXPECT_TRUE(templ->Find("DataTime") && templ->Find("DataTime")->IsString());
+    for (int i = 1; i <= 4; ++i) {
+        const JsonValue* prize = templ->Find("Item" + std::to_string(i));
+        ASSERT_TRUE(prize && prize->IsObject()) << i;
+        for (const char* member : {"IsTrueGift", "AwardId", "Name", "Price", "Rest", "Award", "IsGet"}) {
+            ASSERT_TRUE(prize->Has(member)) << i << member;
+            EXPECT_TRUE(prize->Find(member)->IsString()) << i << member << ": stored as text";
+        }
+        EXPECT_EQ(prize->Find("AwardId")->String(), std::to_string(i));
+        bool realPrize = game::ValueText::ParseBool(prize->Find("IsTrueGift")->String()).value();
+        EXPECT_TRUE(game::ValueText::ParseInt(prize->Find("Price")->String()));
+        EXPECT_TRUE(game::ValueText::ParseInt(prize->Find("Rest")->String()));
+        if (!realPrize) {
+            // An ordinary prize names a reward id and an amount.
+            auto award = game::ValueText::SplitInts(prize->Find("Award")->String(), '*');
+            ASSERT_EQ(award.size(), 2u) << i;
+            EXPECT_GE(award[0], 1);
+            EXPECT_LE(award[0], 19);
+            EXPECT_GT(award[1], 0);
+        }
+    }
+    for (const char* url : {"PostPhoneInfoUrl", "GetDataStateInfoUrl", "GetUserStateUrl", "PostAwardInfoUrl",
+                            "PostUserInfoUrl"}) {
+        EXPECT_TRUE(templ->Has(url)) << url;
+    }
+    // The store is kept like the profile.
+    CipherJsonFile::LoadResult first = CipherJsonFile::Load("ExchangeActivityData");
+    EXPECT_TRUE(first.firstRun);
+    EXPECT_EQ(first.live, *templ);
+    EXPECT_FALSE(CipherJsonFile::Load("ExchangeActivityData").firstRun);
 }

@@ -180,6 +180,19 @@ TEST_F(PlayerDataTest, ALevelWithoutAnEntryKeepsLaterLevelsInPlace) {
     EXPECT_EQ(data.GetProperty("LevelCount").String(), "0|0|1");
 }
 
+TEST_F(PlayerDataTest, LevelNumbersOutsideTheLevelRangeAreRefused) {
+    PlayerData& data = Use(R"({"LevelStarState":"1","LevelCount":"2","SelectedLevel":66666666})");
+    engine::LogCapture log;
+    data.SetLevelPlayCount();
+    data.SetLevelStarState(0, 3);
+    data.SetLevelStarState(PlayerData::kMaxLevel + 1, 3);
+    data.SetLevelMissionState(-2, {1});
+    EXPECT_EQ(log.Count("is no level number"), 4);
+    EXPECT_EQ(data.GetProperty("LevelCount").String(), "2");
+    EXPECT_EQ(data.GetProperty("LevelStarState").String(), "1");
+    EXPECT_EQ(data.GetLevePlayCount(), 0);
+}
+
 TEST_F(PlayerDataTest, LevelMissionsAddUp) {
     PlayerData& data = Use(R"({"LevelMissionState":"1*2"})");
     data.SetLevelMissionState(2, {1, 3});

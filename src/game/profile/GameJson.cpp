@@ -1,8 +1,10 @@
 #include "game/profile/GameJson.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,8 +60,15 @@ class Builder {
         JsonValue& top = open_.back();
         if (top.IsArray()) {
             top.Append(std::move(value));
+            return true;
+        }
+        // A later duplicate replaces the earlier member; the index keeps big objects linear.
+        auto& names = names_.back();
+        auto [at, added] = names.emplace(keys_.back(), top.Size());
+        if (added) {
+            top.AddMember(keys_.back(), std::move(value));
         } else {
-            top.Set(keys_.back(), std::move(value));
+            top.At(at->second) = std::move(value);
         }
         return true;
     }
@@ -70,17 +79,20 @@ class Builder {
         }
         open_.push_back(std::move(container));
         keys_.emplace_back();
+        names_.emplace_back();
         return true;
     }
     bool Close() {
         JsonValue done = std::move(open_.back());
         open_.pop_back();
         keys_.pop_back();
+        names_.pop_back();
         return Put(std::move(done));
     }
 
     std::vector<JsonValue> open_;
     std::vector<std::string> keys_;
+    std::vector<std::unordered_map<std::string, size_t>> names_;
     std::optional<JsonValue> root_;
     std::string error_;
 };
@@ -228,6 +240,8 @@ std::string GameJson::Write(const JsonValue& value) {
 }
 
 std::string GameJson::FloatText(float value) {
+    // "-0" would read back as the integer 0; keep the float.
+    if (value == 0.f && std::signbit(value)) return "-0.0";
     std::string text = ValueText::FloatText(value);
     if (text.find('.') != std::string::npos) return text;
     size_t e = text.find('e');

@@ -76,6 +76,13 @@ void JsonValue::Set(std::string_view key, JsonValue value) {
     items_.push_back(std::move(value));
 }
 
+void JsonValue::AddMember(std::string key, JsonValue value) {
+    if (type_ == Type::Null) type_ = Type::Object;
+    if (type_ != Type::Object) return;
+    keys_.push_back(std::move(key));
+    items_.push_back(std::move(value));
+}
+
 bool JsonValue::operator==(const JsonValue& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {

@@ -61,6 +61,9 @@ class JsonValue {
     // Sets a member, adding it at the end when absent (turning a null value into an object
     // first); no effect on other types.
     void Set(std::string_view key, JsonValue value);
+    // Appends a member without looking for one of the same name (for readers that keep their
+    // own index of names); no effect on values other than objects and null.
+    void AddMember(std::string key, JsonValue value);
 
     bool operator==(const JsonValue& other) const;
 

@@ -47,6 +47,8 @@ class PlayerData {
     template <typename T>
     using PlayerDataChangeHandler = ChangeHandler<T>;
 
+    // Highest level number the per-level arrays take; writes for other levels are refused.
+    static constexpr int kMaxLevel = 10000;
     // The stored file's name and the template's asset name.
     static constexpr const char* DataFileName = "PlayerData";
 

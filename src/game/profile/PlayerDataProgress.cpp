@@ -19,8 +19,9 @@ int Saturate(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A damaged "SelectedLevel" must not grow the per-level arrays to millions of entries.
 bool CheckLevel(int level) {
-    if (level >= 1) return true;
+    if (level >= 1 && level <= PlayerData::kMaxLevel) return true;
     engine::Log::Error("PlayerData: " + std::to_string(level) + " is no level number");
     return false;
 }
