@@ -227,9 +227,9 @@ void RenderToneOf(const AudioTone& t, std::vector<float>& dst) {
     }
 }
 
+// Every sample of `dst` is written; silent tones never get here (Synthesise skips them).
 void RenderTone(const AudioTone& t, std::vector<float>& dst) {
-    std::fill(dst.begin(), dst.end(), 0.f);
-    if (dst.empty() || t.gain <= 0.f) return;
+    if (dst.empty()) return;
     switch (t.wave) {
         case AudioWave::Sine:
             return RenderToneOf<AudioWave::Sine>(t, dst);

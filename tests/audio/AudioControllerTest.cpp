@@ -172,3 +172,12 @@ TEST_F(AudioControllerTest, ReplacedBackEndEndsWhatWasPlaying) {
     EXPECT_TRUE(audio->GetPlayingAudioObjects().empty());
     EXPECT_NE(audio->Play("boom"), nullptr);
 }
+
+TEST(AudioBackendDefault, WithoutADeviceTheNullBackEndPlaysWithALogLine) {
+    AudioBackend::Shutdown();
+    LogCapture log;
+    EXPECT_EQ(AudioBackend::Current().Name(), "null");
+    EXPECT_TRUE(log.Contains("null back-end"));
+    EXPECT_EQ(&AudioBackend::Current(), &AudioBackend::Current());
+    AudioBackend::Shutdown();
+}
