@@ -30,7 +30,9 @@ std::string HelpText() {
            "  --fps N             target frame rate (0 = paced by the display)\n"
            "  --uncapped          run frames back to back (benchmarks)\n"
            "  --data-dir DIR      keep the profile and settings in DIR\n"
-           "  --dev               developer mode: the log goes to the console\n";
+           "  --dev               developer mode: the log goes to the console\n"
+           "  --check-content     check that the installed data tables fit together and exit\n"
+           "                      (1 when a reference is broken)\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -52,6 +54,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.headless = true;
         } else if (a == "--dev") {
             out.dev = true;
+        } else if (a == "--check-content") {
+            out.checkContent = true;
         } else if (a == "--uncapped") {
             out.uncapped = true;
         } else if (a == "--frames") {

@@ -17,6 +17,8 @@ struct Options {
     int fps = -1;  // -1: the game decides
     bool uncapped = false;
     std::string dataDir;
+    // Check that the shipped tables fit together, report every broken reference and exit.
+    bool checkContent = false;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

@@ -2,9 +2,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "game/data/ContentCheck.h"
+#include "game/data/ContentTables.h"
+
+namespace {
+
+// `--check-content`: every broken reference of the installed tables on stderr; 1 when there is one.
+int CheckContent(const app::Options& opts) {
+    engine::Log::SetConsole(opts.dev);
+    game::ContentTables tables = game::ContentTables::LoadShipped();
+    std::vector<std::string> problems = game::ContentCheck::Run(tables);
+    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::printf("content check of %s: %s\n", engine::Files::AssetDirectory().c_str(),
+                game::ContentCheck::Summary(tables).c_str());
+    if (!problems.empty()) {
+        std::printf("%zu problem%s found\n", problems.size(), problems.size() == 1 ? "" : "s");
+        return 1;
+    }
+    std::printf("all references resolve\n");
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::Options opts;
@@ -22,5 +47,6 @@ int main(int argc, char** argv) {
         std::printf("mecharally %s\n", MR_VERSION);
         return 0;
     }
+    if (opts.checkContent) return CheckContent(opts);
     return app::RunHeadless(opts);
 }
