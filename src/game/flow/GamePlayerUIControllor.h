@@ -1,0 +1,37 @@
+#pragma once
+// GamePlayerUIControllor: the race HUD. The race controller drives its warning of the nearest
+// opponent behind the player and restarts its skill buttons' cool-downs after a second chance.
+
+#include "engine/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class UIItemData;
+
+class GamePlayerUIControllor : public engine::Component {
+  public:
+    // The HUD of the running race; null when no race scene is up.
+    static inline GamePlayerUIControllor* Instance = nullptr;
+
+    // The opponent-behind warning.
+    engine::Node* opponentTipsGO = nullptr;
+    // The three skill buttons.
+    UIItemData* SpeedUpItemData = nullptr;
+    UIItemData* FlyBombItemData = nullptr;
+    UIItemData* ShieldItemData = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Warns of the opponent of model `carId` behind the player, `distance` units back, at the
+    // screen fraction `xPercent` (0 right edge of the road … 1 left edge).
+    virtual void ShowOpponentTips(int carId, float xPercent, float distance);
+    // Hides the warning.
+    virtual void HideOpponentTips();
+};
+
+}  // namespace game

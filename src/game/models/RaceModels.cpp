@@ -1,0 +1,17 @@
+#include "game/models/RaceModels.h"
+
+#include "game/models/CarSlotModels.h"
+#include "game/models/HeroCarModels.h"
+#include "game/models/ModelParts.h"
+#include "game/models/RoadItemModels.h"
+
+namespace game {
+
+void RaceModels::Register() {
+    modelparts::ItemCarLayer();
+    HeroCarModels::Register();
+    CarSlotModels::Register();
+    RoadItemModels::Register();
+}
+
+}  // namespace game

@@ -1,0 +1,462 @@
+#include "game/race/CarMove.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/Node.h"
+#include "engine/Rigidbody.h"
+#include "engine/Time.h"
+#include "game/data/ModelData.h"
+#include "game/flow/GameData.h"
+#include "game/props/PropControl.h"
+#include "game/race/CarCameraFollow.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarParticleControl.h"
+#include "game/race/NormalCarItem.h"
+#include "game/race/SceneParticleController.h"
+#include "game/sound/AudioManger.h"
+#include "game/track/RoadPathManager.h"
+
+namespace game {
+
+using engine::Vec3;
+namespace math = engine::math;
+using Sound = AudioManger::SoundName;
+
+namespace {
+
+// Centre-line look-ahead for the heading and the drift effects (units).
+constexpr float kLookAhead = 25.f;
+// Look-ahead of the starting heading (units).
+constexpr float kStartLookAhead = 2.f;
+// Seconds a blown-away car flies before it is taken off the road, and the height band it may
+// leave earlier.
+constexpr float kExplodeFlyTime = 2.f;
+constexpr float kExplodeBand = 40.f;
+constexpr float kExplodeFlipTime = 0.4f;
+constexpr float kSlipSpinTime = 0.2f;
+
+bool Paused() {
+    return GameData::Instance && GameData::Instance->IsPause();
+}
+
+void Play(Sound sound) {
+    if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(sound);
+}
+
+}  // namespace
+
+void CarMove::Awake() {
+    selfTrans = node();
+    builtSpeed_ = speed;
+}
+
+void CarMove::Update() {
+    if (!applyStartPos) return;
+    applyStartPos = false;
+    if (!roadPath) roadPath = RoadPathManager::Instance;
+    PlaceAtStart(startPosLen);
+}
+
+void CarMove::SetDataById(int id) {
+    carId = id;
+    const ModelData& models = ModelData::Instance();
+    if (isPlayer) {
+        maxSpeed = origMaxSpeed = models.GetRunSpeed(id);
+        acceleration = models.GetAcceleration(id);
+    } else {
+        maxSpeed = origMaxSpeed = models.GetOppRunSpeed(id);
+        acceleration = models.GetOppAcceleration(id);
+    }
+}
+
+void CarMove::StartRun() {
+    if (!selfTrans) selfTrans = node();
+    propCon = GetComponent<PropControl>();
+    carParticleCon = GetComponent<CarParticleControl>();
+    rigidBody = GetComponent<engine::Rigidbody>();
+    roadPath = RoadPathManager::Instance;
+    if (auto* box = GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+    if (roadPath) {
+        pointList = &roadPath->smoothPointList;
+        origPointList = &roadPath->origPointList;
+    }
+    // A pooled traffic car starts its new life as it was built, whatever the last one left.
+    StopRoutine("IEExplodeEnd");
+    StopRoutine("IECarExplode");
+    StopRoutine("IECarSlip");
+    StopRoutine("IECarVertigo");
+    if (carType == CarType::NormalCar) speed = builtSpeed_;
+    isCarExplode = isSliping = isLighting = false;
+    isChangeXOffset = isChangeSpeedUp = isLockChange = isLefting = isRighting = false;
+    changeSpeed = 0.f;
+    changeAngle = 0.f;
+    isFinish = false;
+    runningTime = 0.f;
+
+    moveLen = startPosLen;
+    isRunning = true;
+    circleCount = 1;
+    if (rigidBody) {
+        rigidBody->isKinematic = true;
+        rigidBody->useGravity = false;
+        rigidBody->velocity = Vec3(0.f);
+        rigidBody->angularVelocity = Vec3(0.f);
+    }
+    PlaceAtStart(startPosLen);
+}
+
+void CarMove::PlaceAtStart(float len) {
+    if (!roadPath || !selfTrans) return;
+    const Vec3 pos = roadPath->GetPointByLen(len, xOffset, hintHere_);
+    const Vec3 ahead = roadPath->GetPointByLen(len + kStartLookAhead, xOffset, hintAhead_);
+    curCenterMoveDir = ahead - pos;
+    curMoveQua = math::LookRotation(curCenterMoveDir);
+    selfTrans->SetPositionAndRotation(pos, curMoveQua);
+    prePos = pos;
+    preCenterPos = roadPath->GetPointByLen(len, 0.f, hintHere_);
+}
+
+void CarMove::FixedUpdate() {
+    if (Paused()) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    if (CarManager::Instance && moveLen >= CarManager::Instance->totalPathLen) {
+        isFinish = true;
+    } else if (!isFinish) {
+        runningTime += dt;
+    }
+    if (!isRunning) return;
+
+    if (isTurnRight) {
+        if (minXOffset + 0.5f < xOffset) {
+            ChangeOffsetTo(xOffset - leftRightChange, false);
+            if (yMaxRotate < 45.f) yMaxRotate += 5.f;
+        }
+    } else if (isTurnLeft) {
+        if (xOffset < maxXOffset - 0.5f) {
+            ChangeOffsetTo(xOffset + leftRightChange, false);
+            if (yMaxRotate > -45.f) yMaxRotate -= 5.f;
+        }
+    } else {
+        // Towards 0 without passing it: steps of 5 would otherwise rock between 2 and −1.
+        yMaxRotate = math::MoveTowards(yMaxRotate, 0.f, 3.f);
+    }
+
+    if (speed <= maxSpeed) {
+        speed = std::min(speed + acceleration, maxSpeed);
+    } else {
+        speed = std::max(speed - 3.f * acceleration, maxSpeed);
+    }
+
+    MoveToNextPoint();
+    UpdateOffsetChange();
+}
+
+void CarMove::ChangeOffsetTo(float target, bool isLock) {
+    if (isLockChange) return;
+    isChangeXOffset = true;
+    targetOffset = math::Clamp(target, minXOffset, maxXOffset);
+    const float end = xOffset < target ? target + 0.04f : target - 0.04f;
+    targetOffsetEnd = math::Clamp(end, minXOffset, maxXOffset);
+    isLockChange = isLock;
+    isChangeSpeedUp = true;
+}
+
+void CarMove::UpdateOffsetChange() {
+    if (!isChangeXOffset) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    maxChangeSpeed = speed < 45.f ? maxChangeSpeedDown : maxChangeSpeedUp;
+    bool braking = false;
+    if (isChangeSpeedUp && std::fabs(targetOffset - xOffset) <= changeSpeed * dt) {
+        isChangeSpeedUp = false;
+        braking = true;
+    }
+    if (!braking && !isChangeSpeedUp && std::fabs(targetOffsetEnd - xOffset) <= changeSpeed * dt) {
+        isLockChange = false;
+        isChangeXOffset = false;
+        isLefting = false;
+        isRighting = false;
+        changeSpeed = 0.f;
+        return;
+    }
+    if (isLockChange) {
+        changeSpeed = explodeChangeSpeed;
+    } else if (isChangeSpeedUp) {
+        changeSpeed = std::min(changeSpeed + changeSpeedAcc, maxChangeSpeed);
+    } else {
+        changeSpeed = std::max(changeSpeed - changeSpeedAcc, minChangeSpeed);
+    }
+    if (targetOffsetEnd <= xOffset) {
+        xOffset -= changeSpeed * dt;
+        isRighting = true;
+        isLefting = false;
+    } else {
+        xOffset += changeSpeed * dt;
+        isLefting = true;
+        isRighting = false;
+    }
+}
+
+void CarMove::MoveToNextPoint() {
+    if (!roadPath || !selfTrans) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    moveLen += speed * dt;
+    const Vec3 pos = roadPath->GetPointByLen(moveLen, xOffset, hintHere_);
+    forwarCenterPos = roadPath->GetPointByLen(moveLen + kLookAhead, 0.f, hintAhead_);
+    curCenterPos = roadPath->GetPointByLen(moveLen, 0.f, hintHere_);
+    curCenterMoveDir = forwarCenterPos - curCenterPos;
+    carMoveDir =
+        math::Normalized(roadPath->GetPointByLen(moveLen + kLookAhead, xOffset, hintAhead_) - prePos);
+    prePos = pos;
+    selfTrans->SetPosition(pos);
+    SetHeading();
+    if (moveLen > roadPath->pathLen * static_cast<float>(circleCount)) ++circleCount;
+}
+
+void CarMove::SetHeading() {
+    const float dt = engine::Time::fixedDeltaTime;
+    const float step = turnSpeed * dt;
+    if (isChangeXOffset && isChangeSpeedUp) {
+        changeAngle += isLefting ? -step : step;
+        changeAngle = math::Clamp(changeAngle, -maxChangeAngle, maxChangeAngle);
+        turnSpeed = std::min(turnSpeed + turnSpeedAcc, turnSpeedMax);
+        curMoveQua = math::AngleAxis(changeAngle, engine::kUp) * math::LookRotation(carMoveDir);
+        if (isPlayer) ShowDriftEffect();
+    } else if (std::fabs(changeAngle) > step) {
+        changeAngle = math::Clamp(math::MoveTowards(changeAngle, 0.f, step), -maxChangeAngle, maxChangeAngle);
+        curMoveQua = math::AngleAxis(changeAngle, engine::kUp) * math::LookRotation(carMoveDir);
+        if (isPlayer) HideDriftEffect();
+    } else {
+        changeAngle = 0.f;
+        turnSpeed = turnSpeedMin;
+        const Vec3 forward =
+            math::Lerp(selfTrans->forward(), carMoveDir, math::Clamp01(dt * rotateTimeScale));
+        curMoveQua = math::LookRotation(forward);
+    }
+    selfTrans->SetRotation(curMoveQua);
+}
+
+void CarMove::ShowDriftEffect() {
+    if (!carParticleCon) return;
+    if (std::fabs(changeAngle) > 15.f && !isSliping && !isCarExplode) {
+        carParticleCon->ShowSpark();
+        const engine::Quat along = math::LookRotation(curCenterMoveDir);
+        for (engine::Node* spark : carParticleCon->sparkList)
+            if (spark) spark->SetRotation(along);
+    }
+    if (std::fabs(changeAngle) > maxChangeAngle - 10.f) {
+        carParticleCon->ShowTrace();
+        const engine::Quat back = math::LookRotation(-curCenterMoveDir);
+        for (engine::Node* trace : carParticleCon->traceList)
+            if (trace) trace->SetRotation(back);
+        if (!(propCon && propCon->isShapeShift)) {
+            if (AudioManger* audio = AudioManger::Instance()) audio->PlayDriftSound(Sound::Drifting);
+            if (CarCameraFollow::Instance) CarCameraFollow::Instance->SetSpeedUpEffect(true);
+        }
+    }
+}
+
+void CarMove::HideDriftEffect() {
+    if (!carParticleCon) return;
+    carParticleCon->HideSpark();
+    carParticleCon->HideTrace();
+    AudioManger* audio = AudioManger::Instance();
+    if (audio && audio->isPlayDriftSound) audio->StopDriftSound(Sound::Drifting);
+    const bool boosted = propCon && (propCon->isSpeedAdd || propCon->isSpeedUp);
+    if (!boosted && CarCameraFollow::Instance) CarCameraFollow::Instance->SetSpeedUpEffect(false);
+}
+
+float CarMove::SetMaxSpeed() {
+    float factor = 1.f;
+    if (propCon) {
+        if (propCon->isSpeedUp) {
+            factor = 2.5f;
+        } else if (propCon->isShapeShift || propCon->isSpeedAdd || propCon->isMushroom) {
+            factor = 1.5f;
+        }
+    }
+    maxSpeed = origMaxSpeed * factor;
+    if (isPlayer && CarCameraFollow::Instance)
+        CarCameraFollow::Instance->SetSpeedUpEffect(maxSpeed > origMaxSpeed);
+    return maxSpeed;
+}
+
+bool CarMove::IsInvincible() const {
+    return propCon &&
+           (propCon->isShapeShift || propCon->isMushroom || propCon->isSpeedUp || propCon->isShield);
+}
+
+void CarMove::PlayCrashParticle(const Vec3& pos) {
+    if (SceneParticleController::Instance)
+        SceneParticleController::Instance->PlayParticle("explosion", pos, nullptr, 0.f);
+}
+
+void CarMove::OnTriggerEnter(engine::Collider& other) {
+    engine::Node* otherNode = other.node();
+    if (!otherNode || !otherNode->CompareTag("ItemCar")) return;
+    CarMove* car = otherNode->GetComponent<CarMove>();
+    if (!car || car == this) return;
+    otherCar = car;
+    if (!isRunning) return;
+    const float d = car->moveLen - moveLen;
+    if (d > 1.f) {
+        HitFromBehind(*car);
+        return;
+    }
+    const float push = car->IsInvincible() ? 3.3f : 2.f;
+    const Vec3 pos = selfTrans->position();
+    if (xOffset < car->xOffset) {
+        ChangeOffsetTo(xOffset - push, true);
+        PlayCrashParticle(pos - selfTrans->right() * 1.8f + engine::kUp);
+    } else if (xOffset > car->xOffset) {
+        ChangeOffsetTo(xOffset + push, true);
+        PlayCrashParticle(pos + selfTrans->right() * 1.8f + engine::kUp);
+    }
+}
+
+void CarMove::HitFromBehind(CarMove& other) {
+    const bool traffic = other.carType == CarType::NormalCar;
+    bool blownAway = false;
+    if (traffic && IsInvincible()) {
+        other.ExplodeCar();
+        blownAway = true;
+    } else if (traffic && std::fabs(speed - maxSpeed) < 0.1f) {
+        other.ExplodeCar();
+        speed *= 0.8f;
+        blownAway = true;
+    } else {
+        other.speed += 20.f;
+        if (!IsInvincible()) speed = other.speed * 0.6f;
+        ChangeOffsetTo(xOffset < other.xOffset ? xOffset - 2.f : xOffset + 2.f, true);
+        if (isPlayer && GameData::Instance)
+            GameData::Instance->SetCrashCount(GameData::Instance->crashCount() + 1);
+        if (isPlayer || other.isPlayer) Play(Sound::CarCrash);
+    }
+    if (blownAway && isPlayer) {
+        Play(Sound::CarCrashFly);
+        if (GameData::Instance) GameData::Instance->SetCrashCarCount(GameData::Instance->crashCarCount() + 1);
+        if (auto* item = other.GetComponent<NormalCarItem>()) item->AddCoinByID();
+    }
+    PlayCrashParticle(selfTrans->position() + selfTrans->forward() * 3.f + engine::kUp);
+}
+
+void CarMove::ExplodeCar() {
+    isRunning = false;
+    if (rigidBody) {
+        rigidBody->useGravity = true;
+        rigidBody->mass = 100.f;
+        rigidBody->isKinematic = false;
+        const Vec3 pos = selfTrans->position();
+        const Vec3 forward = selfTrans->forward();
+        rigidBody->AddExplosionForce(30.f, pos + forward, 2.f, 3.f, engine::ForceMode::VelocityChange);
+        rigidBody->AddForce(forward * 70.f, engine::ForceMode::VelocityChange);
+    }
+    StartRoutine("IEExplodeEnd", IEExplodeEnd());
+}
+
+engine::Routine CarMove::IEExplodeEnd() {
+    const float y0 = selfTrans->position().y;
+    float remaining = kExplodeFlyTime;
+    while (true) {
+        co_await engine::NextFrame{};
+        const float y = selfTrans->position().y;
+        if (y < y0 || y > y0 + kExplodeBand) {
+            selfTrans->SetActive(false);
+            co_return;
+        }
+        remaining -= engine::Time::deltaTime;
+        if (remaining <= 0.f) {
+            if (rigidBody) {
+                rigidBody->isKinematic = true;
+                rigidBody->useGravity = false;
+            }
+            selfTrans->SetActive(false);
+            co_return;
+        }
+    }
+}
+
+void CarMove::CarExplode() {
+    if (!node()->activeInHierarchy()) return;
+    speed = 0.f;
+    origPos = selfTrans->position();
+    origVec = selfTrans->forward();
+    isCarExplode = true;
+    isRunning = false;
+    if (carParticleCon) {
+        carParticleCon->HideSpark();
+        carParticleCon->HideTrace();
+    }
+    if (isPlayer && CarCameraFollow::Instance) CarCameraFollow::Instance->ActiveShake(0.5f, 1.f);
+    StartRoutine("IECarExplode", IECarExplode());
+}
+
+engine::Routine CarMove::IECarExplode() {
+    selfTrans->SetPosition(selfTrans->position() + engine::kUp * (isPlayer ? 5.f : 8.f));
+    float elapsed = 0.f;
+    while (elapsed < kExplodeFlipTime) {
+        co_await engine::NextFrame{};
+        const float dt = std::min(engine::Time::deltaTime, kExplodeFlipTime - elapsed);
+        selfTrans->Rotate(Vec3(kExplodeFlipRate * dt, 0.f, 0.f), false);
+        elapsed += engine::Time::deltaTime;
+    }
+    selfTrans->SetPositionAndRotation(origPos, math::LookRotation(origVec));
+    isCarExplode = false;
+    isRunning = true;
+}
+
+void CarMove::CarSlip() {
+    if (!node()->activeInHierarchy()) return;
+    isRunning = false;
+    speed = 0.f;
+    isSliping = true;
+    if (carParticleCon) {
+        carParticleCon->HideSpark();
+        for (engine::Node* trace : carParticleCon->traceList)
+            if (trace) trace->SetActive(false);
+        carParticleCon->isShowRunEffect = false;
+    }
+    StartRoutine("IECarSlip", IECarSlip());
+}
+
+engine::Routine CarMove::IECarSlip() {
+    engine::Node* body = propCon ? propCon->carTrans : nullptr;
+    float elapsed = 0.f;
+    while (elapsed < kSlipSpinTime) {
+        co_await engine::NextFrame{};
+        const float dt = std::min(engine::Time::deltaTime, kSlipSpinTime - elapsed);
+        if (body) body->Rotate(Vec3(0.f, kSlipSpinRate * dt, 0.f), true);
+        elapsed += engine::Time::deltaTime;
+    }
+    if (body) body->SetLocalRotation(math::Identity());
+    isSliping = false;
+    isRunning = true;
+}
+
+void CarMove::CarLighting(float skillTime) {
+    if (!node()->activeInHierarchy()) return;
+    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Lighting, true, 2.f);
+    CarVertigo(skillTime);
+}
+
+void CarMove::CarVertigo(float skillTime) {
+    if (isPlayer) Play(Sound::Stun);
+    speed = 0.f;
+    vertigoTime = skillTime;
+    isRunning = false;
+    isLighting = true;
+    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, 1.5f);
+    StartRoutine("IECarVertigo", IECarVertigo());
+}
+
+engine::Routine CarMove::IECarVertigo() {
+    while (vertigoTime > 0.f) {
+        vertigoTime -= engine::Time::deltaTime;
+        co_await engine::NextFrame{};
+    }
+    isRunning = true;
+    isLighting = false;
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/race/CarParticleControl.h"
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/PoolManager.h"
+#include "engine/SpawnPool.h"
+#include "engine/World.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+
+namespace game {
+
+const char* CarParticleName(CarParticleType type) {
+    switch (type) {
+        case CarParticleType::SpeedUp:
+            return "FX_wudijiasu01_hg";
+        case CarParticleType::Shield:
+            return "FX_hudun02";
+        case CarParticleType::Magnet:
+            return "FX_citie01_hg";
+        case CarParticleType::Lighting:
+            return "FX_shandian01_hg";
+        case CarParticleType::Vertigo:
+            return "FX_xuanyun01_hg";
+        case CarParticleType::Mushroom:
+            return "FX_bianda01_hg";
+        case CarParticleType::ShapeSpeedUp:
+            return "FX_pelorjiasu01_hg";
+        case CarParticleType::RandomProp:
+            return "FX_chidaoju01_hg";
+        case CarParticleType::Attack:
+            return "FX_pelorgongji_hg";
+        case CarParticleType::AttackBoBi:
+            return "FX_bobibianshen01";
+        case CarParticleType::AttackExplode:
+            return "FX_baozha01_hg";
+    }
+    return "";
+}
+
+void CarParticleControl::Init() {
+    if (engine::World* w = world()) carParticlePool = &w->pools().Get("CarParticlePool");
+    if (!carMove) carMove = GetComponent<CarMove>();
+    if (carMove) carId = carMove->carId;
+    particleTable.clear();
+}
+
+void CarParticleControl::PlayParticle(CarParticleType type, bool autoStop, float waitTime) {
+    if (particleTable.count(type)) return;
+    if (!carParticlePool) Init();
+    if (!carParticlePool) return;
+    engine::Node* effect = carParticlePool->Spawn(CarParticleName(type), node());
+    if (!effect) return;
+    effect->SetLocalScale(node()->localScale());
+    engine::Vec3 at =
+        CarManager::Instance ? CarManager::Instance->carBackOffset : engine::Vec3(0.f, 0.f, -1.8f);
+    const int modelType = carId / 100;
+    if (type == CarParticleType::ShapeSpeedUp && (modelType == 2 || modelType == 5)) at.y += 4.5f;
+    effect->SetLocalPosition(at);
+    effect->SetLocalRotation(engine::math::Identity());
+    particleTable[type] = effect;
+    if (autoStop) {
+        StartRoutine("IEStopParticle" + std::to_string(static_cast<int>(type)),
+                     IEStopParticle(type, waitTime));
+    }
+}
+
+engine::Routine CarParticleControl::IEStopParticle(CarParticleType type, float waitTime) {
+    co_await engine::WaitSeconds{waitTime};
+    StopParticle(type);
+}
+
+void CarParticleControl::StopParticle(CarParticleType type) {
+    auto it = particleTable.find(type);
+    if (it == particleTable.end()) return;
+    engine::Node* effect = it->second;
+    particleTable.erase(it);
+    if (!effect) return;
+    effect->SetActive(false);
+    if (carParticlePool && carParticlePool->IsSpawned(effect)) carParticlePool->Despawn(effect);
+}
+
+void CarParticleControl::ShowTrace() {
+    for (engine::Node* n : traceList)
+        if (n) n->SetActive(true);
+    isShowRunEffect = true;
+}
+
+void CarParticleControl::HideTrace() {
+    for (engine::Node* n : traceList)
+        if (n) n->SetActive(false);
+    isShowRunEffect = false;
+}
+
+void CarParticleControl::ShowSpark() {
+    for (engine::Node* n : sparkList)
+        if (n) n->SetActive(true);
+}
+
+void CarParticleControl::HideSpark() {
+    for (engine::Node* n : sparkList)
+        if (n) n->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/race/NormalCarItem.h"
+
+#include "engine/Node.h"
+#include "game/data/PropConfigData.h"
+#include "game/flow/GameData.h"
+#include "game/props/DropItemManage.h"
+#include "game/race/CarMove.h"
+
+namespace game {
+
+void NormalCarItem::Init() {
+    ItemBase::Init();
+    addCoin = id != 0 ? PropConfigData::Instance().GetAddCoin(id) : 0;
+}
+
+void NormalCarItem::GetItem(PropControl* /*propCon*/) {}
+
+void NormalCarItem::InitNormalCarPos(float moveLen, float xOffset) {
+    carMove = GetComponent<CarMove>();
+    if (!carMove) return;
+    carMove->startPosLen = moveLen;
+    carMove->xOffset = xOffset;
+    node()->SetActive(true);
+    carMove->StartRun();
+}
+
+void NormalCarItem::AddCoinByID() {
+    GameData* data = GameData::Instance;
+    if (!data || addCoin <= 0) return;
+    data->SetCurCoin(data->curCoin() + data->curMulti * addCoin);
+    if (DropItemManage::Instance) DropItemManage::Instance->DropCoin(node()->position(), addCoin);
+}
+
+}  // namespace game

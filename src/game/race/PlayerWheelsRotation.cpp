@@ -1,0 +1,25 @@
+#include "game/race/PlayerWheelsRotation.h"
+
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "game/flow/GameData.h"
+#include "game/race/CarMove.h"
+
+namespace game {
+
+void PlayerWheelsRotation::Awake() {
+    mTran = node();
+}
+
+void PlayerWheelsRotation::FixedUpdate() {
+    if (GameData::Instance && GameData::Instance->IsPause()) return;
+    if (!runCar) runCar = node()->GetComponentInParent<CarMove>();
+    if (!runCar || !mTran) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    rotateX += runCar->speed * rotateDeltaX * dt;
+    if (rotateX >= 360.f) rotateX -= 360.f;
+    rotateY = engine::math::Lerp(0.f, runCar->yMaxRotate * rotateYPercent, dt * rotateDeltaY);
+    mTran->SetLocalEulerAngles(engine::Vec3(rotateX, rotateY, 0.f));
+}
+
+}  // namespace game
