@@ -49,7 +49,6 @@ void Play(Sound sound) {
 
 void CarMove::Awake() {
     selfTrans = node();
-    builtSpeed_ = speed;
 }
 
 void CarMove::Update() {
@@ -87,7 +86,12 @@ void CarMove::StartRun() {
     StopRoutine("IECarExplode");
     StopRoutine("IECarSlip");
     StopRoutine("IECarVertigo");
-    if (carType == CarType::NormalCar) speed = builtSpeed_;
+    if (!builtSpeedKnown_) {
+        builtSpeed_ = speed;
+        builtSpeedKnown_ = true;
+    } else if (carType == CarType::NormalCar) {
+        speed = builtSpeed_;
+    }
     isCarExplode = isSliping = isLighting = false;
     isChangeXOffset = isChangeSpeedUp = isLockChange = isLefting = isRighting = false;
     changeSpeed = 0.f;

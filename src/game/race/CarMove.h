@@ -193,8 +193,9 @@ class CarMove : public engine::Component {
     // Segment hints for the path look-ups at moveLen and at moveLen + 25.
     int hintHere_ = 0;
     int hintAhead_ = 0;
-    // The speed the car was built with, restored when a pooled car starts again.
+    // The speed the car had when it first started, restored when a pooled car starts again.
     float builtSpeed_ = 1.f;
+    bool builtSpeedKnown_ = false;
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ void GroupCar::CreateRandItem() {
     if (!w) return;
     for (int i = node()->childCount() - 1; i >= 0; --i) w->Destroy(node()->GetChild(i));
     itemList.clear();
-    if (!prefabsCollection || prefabsCollection->IsDestroyed()) prefabsCollection = w->Find("ItemPool");
+    // Looked up every time: the collection lives in the scene, and scenes come and go.
+    prefabsCollection = w->Find("ItemPool");
     if (!prefabsCollection) {
         engine::Log::Warning("no PrefabsCollection here, please new one ");
         return;

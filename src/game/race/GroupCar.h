@@ -32,7 +32,7 @@ class GroupCar : public engine::Component {
                                                 "NormalNPCCar2", "NormalNPCCar3", "NormalNPCCar4"};
     // The generated cars.
     std::vector<engine::Node*> itemList;
-    // The model collection: the scene object named "ItemPool" (looked up when needed).
+    // The model collection: the scene object named "ItemPool" (looked up on every rebuild).
     static inline engine::Node* prefabsCollection = nullptr;
 
     void Update() override;
