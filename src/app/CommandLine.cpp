@@ -32,7 +32,9 @@ std::string HelpText() {
            "  --data-dir DIR      keep the profile and settings in DIR\n"
            "  --dev               developer mode: the log goes to the console\n"
            "  --check-content     check that the installed data tables fit together and exit\n"
-           "                      (1 when a reference is broken)\n";
+           "                      (1 when a reference is broken)\n"
+           "  --sound-test [ID]   play one sound id, or every id in turn, and exit\n"
+           "  --wav-dir DIR       with --sound-test: write the clips as WAV files into DIR\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -56,6 +58,18 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.dev = true;
         } else if (a == "--check-content") {
             out.checkContent = true;
+        } else if (a == "--sound-test") {
+            out.soundTest = true;
+            // The id is optional: take the next word unless it is another option.
+            if (i + 1 < argc && argv[i + 1][0] != '-') out.soundTestId = argv[++i];
+        } else if (a == "--wav-dir") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!*v) {
+                error = "--wav-dir needs a directory";
+                return false;
+            }
+            out.wavDir = v;
         } else if (a == "--uncapped") {
             out.uncapped = true;
         } else if (a == "--frames") {

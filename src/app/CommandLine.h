@@ -19,6 +19,11 @@ struct Options {
     std::string dataDir;
     // Check that the shipped tables fit together, report every broken reference and exit.
     bool checkContent = false;
+    // Play one clip (or every clip when the id is empty) through the sound device and exit.
+    bool soundTest = false;
+    std::string soundTestId;
+    // With --sound-test: write the clips as WAV files into this directory instead.
+    std::string wavDir;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

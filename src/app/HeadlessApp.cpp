@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "engine/Application.h"
+#include "engine/AudioBackend.h"
+#include "engine/AudioNullBackend.h"
 #include "engine/Files.h"
 #include "engine/GameLoop.h"
 #include "engine/Http.h"
@@ -27,6 +30,9 @@ int RunHeadless(const Options& opts) {
     if (opts.fps >= 0) engine::Application::targetFrameRate = opts.fps;
     engine::Random::InitState(opts.seedSet ? opts.seed : static_cast<uint32_t>(std::time(nullptr)));
 
+    // No sound device headless: the null back-end keeps the same bookkeeping on the game clock.
+    engine::AudioBackend::Install(std::make_unique<engine::AudioNullBackend>());
+
     engine::World world;
     engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
     loop.SetUncapped(opts.uncapped);
@@ -36,6 +42,7 @@ int RunHeadless(const Options& opts) {
         loop.Run([] { return true; });
     }
     engine::Http::Shutdown();
+    engine::AudioBackend::Shutdown();
     std::printf("{\"frames\":%d,\"time\":%.3f}\n", loop.framesRun(), static_cast<double>(engine::Time::time));
     return 0;
 }

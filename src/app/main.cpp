@@ -6,10 +6,14 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "audio/SdlAudioBackend.h"
+#include "audio/SoundTest.h"
+#include "engine/AudioBackend.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentTables.h"
+#include "game/sound/AudioContainer.h"
 
 namespace {
 
@@ -27,6 +31,15 @@ int CheckContent(const app::Options& opts) {
     }
     std::printf("all references resolve\n");
     return 0;
+}
+
+// `--sound-test [ID]`: lets a person hear the synthesised clips (or write them as WAV files).
+int SoundTest(const app::Options& opts) {
+    engine::Log::SetConsole(true);
+    if (opts.wavDir.empty()) audio::InstallDeviceBackend();
+    int rc = audio::RunSoundTest(*game::AudioContainer::Bank(), opts.soundTestId, opts.wavDir);
+    engine::AudioBackend::Shutdown();
+    return rc;
 }
 
 }  // namespace
@@ -48,5 +61,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opts.checkContent) return CheckContent(opts);
+    if (opts.soundTest) return SoundTest(opts);
     return app::RunHeadless(opts);
 }
