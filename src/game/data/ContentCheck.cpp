@@ -20,6 +20,9 @@ using namespace checks;
 
 std::vector<std::string> ContentCheck::Run(const ContentTables& t) {
     ContentReport r;
+    for (const IData* table : t.All()) {
+        if (table->GetDataRow() == 0) r.Fail(table->GetFileName() + ": the table is missing or has no rows");
+    }
     CheckHeroes(t, r);
     CheckLevels(t, r);
     CheckLevelRewards(t, r);

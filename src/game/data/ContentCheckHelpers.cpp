@@ -22,11 +22,7 @@ std::optional<std::string> NonEmpty(ContentReport& r, const IData& table, const 
 }
 
 bool HasRow(const IData& table, int id) {
-    std::string key = std::to_string(id);
-    for (const std::string& row : table.GetRowIds()) {
-        if (row == key) return true;
-    }
-    return false;
+    return table.HasRow(std::to_string(id));
 }
 
 void ExpectRows(ContentReport& r, const IData& table, int first, int last) {

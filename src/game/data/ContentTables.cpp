@@ -29,4 +29,29 @@ ContentTables ContentTables::LoadShipped() {
     return t;
 }
 
+std::vector<const IData*> ContentTables::All() const {
+    return {model.get(),
+            gameLevel.get(),
+            level.get(),
+            mission.get(),
+            itemGroup.get(),
+            propConfig.get(),
+            road.get(),
+            wuJingConfig.get(),
+            wuJingScenepath.get(),
+            reward.get(),
+            buySkill.get(),
+            achievement.get(),
+            dailyMission.get(),
+            signIn.get(),
+            strength.get(),
+            turnplate.get(),
+            luckyNumbers.get(),
+            gamePlayingActivity.get(),
+            clearanceRedPaper.get(),
+            activity.get(),
+            convertCenter.get(),
+            guideText.get()};
+}
+
 }  // namespace game

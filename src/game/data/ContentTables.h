@@ -3,6 +3,7 @@
 // singletons, so a check never disturbs a running game and a test can swap one table).
 
 #include <memory>
+#include <vector>
 
 #include "game/data/AchievementData.h"
 #include "game/data/ActivityData.h"
@@ -55,6 +56,8 @@ struct ContentTables {
 
     // Every table read from the asset directory.
     static ContentTables LoadShipped();
+    // All tables, in the order above.
+    std::vector<const IData*> All() const;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ void IData::InitData(const std::string& fileName, std::string_view text) {
     DataTable = std::move(content.cells);
     DataRow = content.dataRow;
     rowIds_ = std::move(content.rowIds);
+    rowSet_ = std::unordered_set<std::string>(rowIds_.begin(), rowIds_.end());
     columns_ = std::move(content.columns);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -39,6 +40,8 @@ class IData {
     bool HasProperty(const std::string& name, const std::string& id) const;
     // Row ids in file order.
     const std::vector<std::string>& GetRowIds() const { return rowIds_; }
+    // True when a row of that id was loaded.
+    bool HasRow(const std::string& id) const { return rowSet_.count(id) != 0; }
     // Column names in header order.
     const std::vector<std::string>& GetColumns() const { return columns_; }
 
@@ -66,6 +69,7 @@ class IData {
     // Whether the last GetProperty found nothing (so a typed read does not log twice).
     mutable bool lastLookupMissed_ = false;
     std::vector<std::string> rowIds_;
+    std::unordered_set<std::string> rowSet_;
     std::vector<std::string> columns_;
 };
 
