@@ -1,0 +1,365 @@
+#pragma once
+// The headless race driver: a race scene built without a window on the simulated clock from the
+// shipped tables, the level's traffic laid along the road, and an autopilot that steers the
+// player's car round traffic and rivals. It runs a race until the rule decides it. Tests and
+// benchmarks use it; the product's own front end is the program's --headless mode.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RaceScene.h"
+#include "engine/Node.h"
+#include "engine/PoolManager.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/Random.h"
+#include "engine/SpawnPool.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/data/GameLevelData.h"
+#include "game/data/ItemGroupData.h"
+#include "game/data/WuJingConfigData.h"
+#include "game/data/WuJingScenepathData.h"
+#include "game/flow/GameData.h"
+#include "game/models/Names.h"
+#include "game/models/RaceModels.h"
+#include "game/models/RoadItemModels.h"
+#include "game/profile/JsonValue.h"
+#include "game/profile/PlayerData.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+#include "game/race/NormalCarItem.h"
+#include "game/track/RoadPathManager.h"
+
+namespace racetest {
+
+// Empty stand-ins for the road and scenery models the road path loads by name; the renderer's
+// real models take precedence when they are registered.
+inline void RegisterStandInScenery() {
+    engine::PrefabRegistry& registry = engine::PrefabRegistry::Instance();
+    auto standIn = [&](const std::string& name) {
+        if (!registry.Has(name))
+            registry.Register(name, [](engine::World& w) { return w.CreateNode("Scenery"); });
+    };
+    for (std::string_view name : game::names::kRoadModels) standIn("Road/" + std::string(name));
+    for (std::string_view name : game::names::kSceneModels) standIn("Environment/" + std::string(name));
+}
+
+// Lays the level's traffic cars and parked obstacles along the road ahead of the player the way
+// the pickup layout does (groups one after another, spawned 900 ahead, returned 200 behind),
+// leaving the pickups out.
+class TrafficLayer : public engine::Component {
+  public:
+    std::vector<std::string> groupIds;
+    bool endless = false;
+    game::CarMove* player = nullptr;
+    // What is out on the road now, and counts over the race.
+    std::vector<game::CarMove*> live;
+    int spawned = 0;
+    int recycled = 0;
+    size_t mostLive = 0;
+
+    void Update() override {
+        if (frame_++ % 6 != 0 || !player) return;
+        if (!pool_) pool_ = &world()->pools().Get("ItemPool");
+        Lay();
+        Spawn();
+        Recycle();
+    }
+
+  private:
+    struct Pending {
+        std::string prefab;
+        float pathZ;
+        float x;
+    };
+
+    void Lay() {
+        if (groupIds.size() < 2) return;
+        const float at = player->moveLen;
+        if (laidGroups_ > 0 && laidLen_ >= at + 1000.f) return;
+        size_t pick = 0;
+        if (laidGroups_ == 0) {
+            pick = 0;
+        } else if (!endless) {
+            if (nextIndex_ >= groupIds.size()) nextIndex_ = 1;
+            pick = nextIndex_++;
+        } else {
+            nextIndex_ = (nextIndex_ + 1) % groupIds.size();
+            if (nextIndex_ < 1) nextIndex_ = 1;
+            pick = nextIndex_;
+        }
+        if (laidGroups_ == 0) nextIndex_ = endless ? 0 : 1;
+        ++laidGroups_;
+        const std::vector<game::ItemContentStru> items =
+            game::ItemGroupData::Instance().GetContentList(std::atoi(groupIds[pick].c_str()));
+        for (const game::ItemContentStru& item : items) {
+            if (game::RoadItemModels::IsCar(item.prefabName))
+                pending_.push_back({item.prefabName, laidLen_ + item.pos.z, item.pos.x});
+        }
+        laidLen_ += game::ItemGroupData::GetGroupLen(items);
+    }
+
+    void Spawn() {
+        int count = 0;
+        while (!pending_.empty() && pending_.front().pathZ <= player->moveLen + 900.f && count < 11) {
+            const Pending p = pending_.front();
+            pending_.pop_front();
+            engine::Node* n = pool_->Spawn(p.prefab, node());
+            if (!n) continue;
+            auto* item = n->GetComponent<game::NormalCarItem>();
+            item->Init();
+            item->InitNormalCarPos(p.pathZ, p.x);
+            live.push_back(item->carMove);
+            ++spawned;
+            ++count;
+        }
+        mostLive = std::max(mostLive, live.size());
+    }
+
+    void Recycle() {
+        const float behind = player->moveLen - 200.f;
+        for (size_t i = 0; i < live.size();) {
+            game::CarMove* car = live[i];
+            if (car->moveLen < behind) {
+                car->isRunning = false;
+                car->node()->SetActive(false);
+                pool_->Despawn(car->node());
+                live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+                ++recycled;
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    engine::SpawnPool* pool_ = nullptr;
+    std::deque<Pending> pending_;
+    float laidLen_ = 0.f;
+    int laidGroups_ = 0;
+    size_t nextIndex_ = 0;
+    int frame_ = 0;
+};
+
+// Steers the player's car: keeps to its lane until something in it comes within reach, then
+// picks the nearest lane that is clear over the look-ahead and holds the turn until it is there.
+class Autopilot : public engine::Component {
+  public:
+    game::CarMove* car = nullptr;
+    const TrafficLayer* traffic = nullptr;
+    // How far ahead a lane must be clear, and how far apart two cars must be to pass (units).
+    float lookAhead = 70.f;
+    float clearance = 4.8f;
+    float targetX = 0.f;
+
+    void FixedUpdate() override {
+        if (!car) return;
+        car->isTurnLeft = car->isTurnRight = false;
+        if (!car->isRunning) return;
+        if (Blocked(targetX)) targetX = BestLane();
+        const float err = targetX - car->xOffset;
+        if (err > 0.6f) {
+            car->isTurnLeft = true;
+        } else if (err < -0.6f) {
+            car->isTurnRight = true;
+        }
+    }
+
+  private:
+    template <class F>
+    void ForEachObstacle(F&& f) const {
+        if (traffic) {
+            for (const game::CarMove* o : traffic->live)
+                if (o->node()->activeInHierarchy() && o->isRunning) f(*o);
+        }
+        if (const game::CarManager* race = game::CarManager::Instance) {
+            for (size_t i = 1; i < race->carMoveList.size(); ++i) {
+                const game::CarMove* o = race->carMoveList[i];
+                if (o->node()->activeInHierarchy()) f(*o);
+            }
+        }
+    }
+
+    // Distance to the nearest car in lane `x` ahead within reach (a large number when clear).
+    float Gap(float x) const {
+        float gap = 1e9f;
+        ForEachObstacle([&](const game::CarMove& o) {
+            const float d = o.moveLen - car->moveLen;
+            if (d > -3.f && d < lookAhead && std::fabs(o.xOffset - x) < clearance) gap = std::min(gap, d);
+        });
+        return gap;
+    }
+
+    bool Blocked(float x) const { return Gap(x) < lookAhead; }
+
+    float BestLane() const {
+        float best = targetX;
+        float bestScore = -1e9f;
+        for (int lane = -4; lane <= 4; ++lane) {
+            const float x = 4.f * static_cast<float>(lane);
+            const float gap = std::min(Gap(x), lookAhead * 2.f);
+            // Clear lanes first, then the nearest one, then the centre of the road.
+            const float score = gap - 2.f * std::fabs(x - car->xOffset) - 0.1f * std::fabs(x);
+            if (score > bestScore) {
+                bestScore = score;
+                best = x;
+            }
+        }
+        return best;
+    }
+};
+
+struct DriverOptions {
+    // Level raced (level mode) or, with `endless`, an endless run.
+    int level = 1;
+    bool endless = false;
+    // The endless path row to race (0: drawn at random, as the game does).
+    int endlessPathRow = 0;
+    // The player's hero model id.
+    int hero = 101;
+    uint32_t seed = 1;
+    // Simulated seconds per frame.
+    float frameSeconds = 1.f / 30.f;
+    // A race still undecided after this many raced seconds is given up.
+    float maxRaceSeconds = 1200.f;
+};
+
+struct RaceResult {
+    bool decided = false;
+    bool finished = false;
+    bool win = false;
+    bool dead = false;
+    game::GameLevelModel rule = game::GameLevelModel::Rank;
+    float raceSeconds = 0.f;
+    float distance = 0.f;
+    float pathLen = 0.f;
+    int rank = 0;
+    int cars = 0;
+    int crashes = 0;
+    int trafficBlownAway = 0;
+    int trafficSpawned = 0;
+    size_t mostTrafficLive = 0;
+};
+
+class RaceDriver {
+  public:
+    explicit RaceDriver(const DriverOptions& options) : options_(options) {
+        engine::Time::Reset();
+        engine::Random::InitState(options.seed);
+        world_ = std::make_unique<engine::World>();
+        game::RaceModels::Register();
+        RegisterStandInScenery();
+
+        game::PlayerData::ResetInstance(
+            std::make_unique<game::PlayerData>(game::JsonValue::MakeObject(), game::JsonValue::MakeObject()));
+        game::PlayerData& profile = game::PlayerData::Instance();
+        profile.SetSelectedModel(options.hero);
+        profile.SetSelectedLevel(options.endless ? 1 : options.level);
+        profile.SetGameMode(options.endless ? game::PlayerData::GameMode::WuJin
+                                            : game::PlayerData::GameMode::Level);
+
+        engine::Node* roadNode = world_->CreateNode("RoadPath");
+        roadNode->SetActive(false);
+        road_ = roadNode->AddComponent<game::RoadPathManager>();
+        road_->isShowDebugLine = false;
+        road_->isTest = false;
+        if (options.endless && options.endlessPathRow > 0) {
+            const game::WuJingScenepathData& paths = game::WuJingScenepathData::Instance();
+            road_->isTest = true;
+            road_->wujinPathId = options.endlessPathRow;
+            road_->pathId = paths.GetPathID(options.endlessPathRow);
+            road_->pathModelName = paths.GetPathModelName(options.endlessPathRow);
+            road_->sceneName = paths.GetSceneName(options.endlessPathRow);
+        }
+        roadNode->SetActive(true);
+
+        engine::Node* dataNode = world_->CreateNode("GameData");
+        gameData_ = dataNode->AddComponent<game::GameData>();
+        gameData_->Init();
+
+        scene_ = BuildRaceScene(*world_);
+        traffic_ = scene_.manager->AddComponent<TrafficLayer>();
+        traffic_->endless = options.endless;
+        traffic_->groupIds = options.endless ? game::WuJingConfigData::Instance().GetIDList()
+                                             : game::GameLevelData::Instance().GetGroupIDList(options.level);
+        autopilot_ = scene_.playerSlot->AddComponent<Autopilot>();
+
+        // The first frame builds the cars; the race then starts as the countdown would start it.
+        world_->Step(options.frameSeconds);
+        game::CarManager* race = scene_.carManager;
+        if (race->isStart) {
+            player_ = race->playerCarMove;
+            traffic_->player = player_;
+            autopilot_->car = player_;
+            autopilot_->traffic = traffic_;
+            autopilot_->targetX = player_->xOffset;
+            gameData_->SetIsPause(false);
+        }
+    }
+
+    ~RaceDriver() {
+        world_.reset();
+        game::PlayerData::ResetInstance();
+    }
+
+    RaceDriver(const RaceDriver&) = delete;
+    RaceDriver& operator=(const RaceDriver&) = delete;
+
+    // The cars and the rule were set up.
+    bool Ready() const { return player_ != nullptr; }
+
+    // Runs one frame.
+    void Frame() { world_->Step(options_.frameSeconds); }
+
+    // Runs frames until the rule decides the race (or the race runs too long).
+    RaceResult Run() {
+        while (Ready() && !scene_.controller->Decided() &&
+               scene_.carManager->playerUseTime < options_.maxRaceSeconds) {
+            Frame();
+        }
+        return Result();
+    }
+
+    RaceResult Result() const {
+        RaceResult r;
+        const game::CarManager* race = scene_.carManager;
+        r.decided = scene_.controller->Decided();
+        r.finished = scene_.controller->finishCalls > 0;
+        r.win = r.finished && scene_.controller->lastWin;
+        r.dead = scene_.controller->deadCalls > 0;
+        r.rule = race->gameLevelModel;
+        r.raceSeconds = race->playerUseTime;
+        r.distance = player_ ? player_->moveLen : 0.f;
+        r.pathLen = road_->pathLen;
+        r.rank = race->finalRank > 0 ? race->finalRank : race->GetPlayerRank();
+        r.cars = static_cast<int>(race->carMoveList.size());
+        r.crashes = gameData_->crashCount();
+        r.trafficBlownAway = gameData_->crashCarCount();
+        r.trafficSpawned = traffic_->spawned;
+        r.mostTrafficLive = traffic_->mostLive;
+        return r;
+    }
+
+    engine::World& world() { return *world_; }
+    RaceScene& scene() { return scene_; }
+    game::CarMove* player() const { return player_; }
+    game::RoadPathManager* road() const { return road_; }
+    TrafficLayer* traffic() const { return traffic_; }
+    game::GameData* gameData() const { return gameData_; }
+
+  private:
+    DriverOptions options_;
+    std::unique_ptr<engine::World> world_;
+    game::RoadPathManager* road_ = nullptr;
+    game::GameData* gameData_ = nullptr;
+    RaceScene scene_;
+    TrafficLayer* traffic_ = nullptr;
+    Autopilot* autopilot_ = nullptr;
+    game::CarMove* player_ = nullptr;
+};
+
+}  // namespace racetest
