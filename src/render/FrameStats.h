@@ -1,0 +1,19 @@
+#pragma once
+// What one frame cost the renderer: the figures benchmarks and the triangle budget watch.
+
+namespace render {
+
+struct FrameStats {
+    // glDraw* calls, the sky and blob shadows included.
+    int drawCalls = 0;
+    // Triangles submitted by those calls.
+    int triangles = 0;
+    // Mesh renderers left out because they were outside a camera's view.
+    int culled = 0;
+    // Meshes uploaded to the GPU this frame (new or changed).
+    int meshUploads = 0;
+    // Cameras drawn.
+    int cameras = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,75 @@
+#pragma once
+// Renderer: draws the scene graph with OpenGL. For each active camera (in depth order) it draws
+// the background (sky gradient or flat colour), the opaque mesh renderers, the blob shadows and
+// then the transparent renderers back to front, lit by the scene's Light (sun and hemisphere
+// ambient) and faded by the camera's fog. It draws into whatever framebuffer is bound.
+
+#include <memory>
+#include <string>
+
+#include "render/DrawList.h"
+#include "render/FrameStats.h"
+#include "render/MeshCache.h"
+#include "render/ShaderProgram.h"
+
+namespace engine {
+class Camera;
+class Light;
+class Mesh;
+class World;
+}  // namespace engine
+
+namespace render {
+
+class Renderer {
+  public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the shaders for the current context; false with the reason in `error`.
+    bool Init(bool gles, std::string* error);
+    // Draws one frame of `world` into the bound framebuffer of `width` × `height` pixels.
+    FrameStats Render(const engine::World& world, int width, int height);
+    // The figures of the last frame drawn.
+    const FrameStats& lastFrame() const { return stats_; }
+    // GPU copies of meshes held now.
+    int cachedMeshes() const { return meshes_.size(); }
+
+  private:
+    struct LitUniforms {
+        int viewProjection, model, normalMatrix, color, unlit, cameraPosition, toSun, sunColor, ambientSky,
+            ambientGround, fogColor, fog;
+    };
+    struct SkyUniforms {
+        int inverseViewProjection, top, horizon;
+    };
+    struct BlobUniforms {
+        int viewProjection, model, strength, cameraPosition, fog;
+    };
+
+    void DrawCamera(const engine::World& world, engine::Camera& camera, const engine::Light* light,
+                    bool first);
+    void DrawSky(const engine::Camera& camera);
+    void DrawItems(const std::vector<DrawItem>& items, const engine::Camera& camera,
+                   const engine::Light* light);
+    void DrawShadows(const engine::Camera& camera);
+    void Count(int triangles);
+
+    bool ready_ = false;
+    ShaderProgram lit_;
+    ShaderProgram sky_;
+    ShaderProgram blob_;
+    LitUniforms litU_{};
+    SkyUniforms skyU_{};
+    BlobUniforms blobU_{};
+    unsigned int emptyVao_ = 0;
+    std::shared_ptr<engine::Mesh> blobQuad_;
+    MeshCache meshes_;
+    DrawList list_;
+    FrameStats stats_;
+    int frame_ = 0;
+};
+
+}  // namespace render
