@@ -213,8 +213,8 @@ void CarMove::MoveToNextPoint() {
     carMoveDir =
         math::Normalized(roadPath->GetPointByLen(moveLen + kLookAhead, xOffset, hintAhead_) - prePos);
     prePos = pos;
-    selfTrans->SetPosition(pos);
     SetHeading();
+    selfTrans->SetPositionAndRotation(pos, curMoveQua);
     if (moveLen > roadPath->pathLen * static_cast<float>(circleCount)) ++circleCount;
 }
 
@@ -234,11 +234,11 @@ void CarMove::SetHeading() {
     } else {
         changeAngle = 0.f;
         turnSpeed = turnSpeedMin;
+        // curMoveQua is the heading last given to the car, so it is the car's current forward.
         const Vec3 forward =
-            math::Lerp(selfTrans->forward(), carMoveDir, math::Clamp01(dt * rotateTimeScale));
+            math::Lerp(curMoveQua * engine::kForward, carMoveDir, math::Clamp01(dt * rotateTimeScale));
         curMoveQua = math::LookRotation(forward);
     }
-    selfTrans->SetRotation(curMoveQua);
 }
 
 void CarMove::ShowDriftEffect() {
@@ -405,7 +405,8 @@ engine::Routine CarMove::IECarExplode() {
         selfTrans->Rotate(Vec3(kExplodeFlipRate * dt, 0.f, 0.f), false);
         elapsed += engine::Time::deltaTime;
     }
-    selfTrans->SetPositionAndRotation(origPos, math::LookRotation(origVec));
+    curMoveQua = math::LookRotation(origVec);
+    selfTrans->SetPositionAndRotation(origPos, curMoveQua);
     isCarExplode = false;
     isRunning = true;
 }

@@ -180,6 +180,7 @@ class CarMove : public engine::Component {
   private:
     // Places the car at `len` / xOffset, facing 2 units ahead.
     void PlaceAtStart(float len);
+    // Works out this step's heading into curMoveQua.
     void SetHeading();
     void ShowDriftEffect();
     void HideDriftEffect();

@@ -19,7 +19,10 @@ void PlayerWheelsRotation::FixedUpdate() {
     rotateX += runCar->speed * rotateDeltaX * dt;
     if (rotateX >= 360.f) rotateX -= 360.f;
     rotateY = engine::math::Lerp(0.f, runCar->yMaxRotate * rotateYPercent, dt * rotateDeltaY);
-    mTran->SetLocalEulerAngles(engine::Vec3(rotateX, rotateY, 0.f));
+    // Euler angles (rotateX, rotateY, 0), without the roll factor every wheel would compute.
+    const engine::Quat spin = glm::angleAxis(rotateX * engine::math::kDeg2Rad, engine::kRight);
+    const engine::Quat steer = glm::angleAxis(rotateY * engine::math::kDeg2Rad, engine::kUp);
+    mTran->SetLocalRotation(steer * spin);
 }
 
 }  // namespace game
