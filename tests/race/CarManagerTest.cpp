@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/MissionBoard.h"
+#include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/PlayerCarControl.h"
@@ -244,6 +245,10 @@ TEST_F(CarManagerTest, EndlessLapsGrantShrinkingAllowancesFromTheMomentOfTheLap)
         EXPECT_FLOAT_EQ(race->totalPathLen, pathLen * static_cast<float>(lap + 2));
         now += allowances[lap] - 1.f;
     }
+    // The progress bar shows the share of the current lap.
+    Player()->circleCount = 8;
+    Player()->moveLen = pathLen * 7.25f;
+    EXPECT_NEAR(game::PlayerCarControl::Instance->GetPathPercent(), 0.25f, 1e-4f);
     EXPECT_EQ(scene_.controller->deadCalls, 0);
     race->playerUseTime = race->totalUseTime;
     race->CheckRule();
@@ -276,6 +281,11 @@ TEST_F(CarManagerTest, LimitTimeWinsAtTheFinishAndFailsAfterTheAllowance) {
 
 TEST_F(CarManagerTest, SecondChanceAddsTwentySecondsAndRunsOn) {
     CarManager* race = StartRace(4);
+    auto* hud = scene_.manager->AddComponent<RecordingHud>();
+    engine::Node* buttons = race_.world.CreateNode("SkillButtons");
+    hud->SpeedUpItemData = buttons->AddComponent<game::UIItemData>();
+    hud->ShieldItemData = buttons->AddComponent<game::UIItemData>();
+    for (game::UIItemData* b : {hud->SpeedUpItemData, hud->ShieldItemData}) b->skillTime = 3.f;
     race->playerUseTime = 31.f;
     race->CheckRule();
     ASSERT_TRUE(race->isFinish);
@@ -285,6 +295,11 @@ TEST_F(CarManagerTest, SecondChanceAddsTwentySecondsAndRunsOn) {
     EXPECT_FALSE(race_.gameData->IsPause());
     race_.Step();
     EXPECT_FLOAT_EQ(race->playerUseTime, 31.02f);
+    // The skill buttons cool down as if just used.
+    EXPECT_TRUE(hud->SpeedUpItemData->coolFlag);
+    EXPECT_TRUE(hud->ShieldItemData->coolFlag);
+    race_.Step(3 * 50 + 2);
+    EXPECT_FALSE(hud->SpeedUpItemData->coolFlag);
 }
 
 TEST_F(CarManagerTest, RubberBandActsEveryFortiethStep) {
