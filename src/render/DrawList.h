@@ -44,6 +44,6 @@ struct DrawList {
 };
 
 // Darkness of a blob shadow under a fully opaque renderer.
-inline constexpr float kBlobShadowStrength = 0.5f;
+inline constexpr float kBlobShadowStrength = 0.6f;
 
 }  // namespace render

@@ -29,8 +29,8 @@ struct WindowOptions {
     int frames = -1;
     // Run frames back to back (frame-time benchmarks).
     bool uncapped = false;
-    // Samples per pixel for edge smoothing (0 = off).
-    int samples = 4;
+    // Samples per pixel for edge smoothing (0 = off; four double llvmpipe's frame time).
+    int samples = 0;
     // Sees every SDL event first (input); quit, F11, resizes and minimising are handled anyway.
     std::function<void(const SDL_Event&)> onEvent;
     // Called after each frame is drawn, with its figures and its length in real seconds.

@@ -102,7 +102,7 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     float r = length(vLocal);
     float fog = uFog.z * clamp((length(vWorld - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    float alpha = uStrength * (1.0 - smoothstep(0.3, 1.0, r)) * (1.0 - fog);
+    float alpha = uStrength * (1.0 - smoothstep(0.45, 1.0, r)) * (1.0 - fog);
     fragColor = vec4(0.0, 0.0, 0.0, alpha);
 }
 )";
