@@ -14,6 +14,9 @@ struct FrameStats {
     int meshUploads = 0;
     // Cameras drawn.
     int cameras = 0;
+    // Size of the picture drawn, in pixels.
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace render

@@ -63,6 +63,8 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
     stats_ = FrameStats{};
     width = std::max(width, 1);
     height = std::max(height, 1);
+    stats_.width = width;
+    stats_.height = height;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

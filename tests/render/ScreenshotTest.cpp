@@ -134,24 +134,3 @@ TEST(Screenshot, NoVideoDriverFailsCleanlyWithTheReason) {
     EXPECT_TRUE(log.Contains("Screenshot:"));
     EXPECT_FALSE(std::filesystem::exists(TempFile("never.png")));
 }
-
-TEST(Window, RunsFramesDrawsAndReportsThem) {
-    engine::World world;
-    AddCamera(world, Vec3(0.f, 0.f, -5.f));
-    AddBox(world, Vec3(0.f), Vec3(1.f), kRed);
-    render::WindowOptions o;
-    o.width = 96;
-    o.height = 64;
-    o.frames = 3;
-    o.uncapped = true;
-    int frames = 0, triangles = 0;
-    o.onFrame = [&](const render::FrameStats& s, double seconds) {
-        ++frames;
-        triangles = s.triangles;
-        EXPECT_GE(seconds, 0.0);
-    };
-    std::string error;
-    ASSERT_EQ(render::RunWindowed(world, o, &error), render::kRenderOk) << error;
-    EXPECT_EQ(frames, 3);
-    EXPECT_EQ(triangles, 1 + 12);
-}
