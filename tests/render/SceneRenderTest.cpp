@@ -232,5 +232,36 @@ TEST_P(SceneRender, CamerasDrawInDepthOrderAndCullingMasksPickLayers) {
     EXPECT_TRUE(Reddish(image.At(8, 8)));
 }
 
+TEST_P(SceneRender, UnlitMaterialsShowTheirColourWhateverTheLight) {
+    engine::World world;
+    auto* camera = AddCamera(world, Vec3(0.f, 0.f, -5.f));
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->fog = true;
+    camera->fogStart = 0.f;
+    camera->fogEnd = 1.f;
+    auto* sun = AddSun(world);
+    sun->intensity = 0.f;
+    sun->ambientSkyColor = sun->ambientGroundColor = Vec3(0.1f);
+    auto* box = AddBox(world, Vec3(0.f), Vec3(2.f), Vec4(0.2f, 0.6f, 0.9f, 1.f));
+    box->material.unlit = true;
+    render::Image image = Draw(world);
+    EXPECT_TRUE(Near(image.At(width / 2, height / 2), Vec3(0.2f, 0.6f, 0.9f), 0.02f));
+}
+
+TEST_P(SceneRender, SortingOrderDrawsHigherOrdersLater) {
+    // Two see-through boxes; the far one has the higher order, so it is drawn over the near one.
+    engine::World world;
+    auto* camera = AddCamera(world, Vec3(0.f, 0.f, -10.f));
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Vec4(0.f, 0.f, 0.f, 1.f);
+    auto* sun = AddSun(world);
+    sun->intensity = 0.f;
+    sun->ambientSkyColor = sun->ambientGroundColor = Vec3(1.f);
+    AddBox(world, Vec3(0.f, 0.f, -2.f), Vec3(2.f), Vec4(0.f, 1.f, 0.f, 0.5f), "near");
+    AddBox(world, Vec3(0.f, 0.f, 2.f), Vec3(2.f), Vec4(1.f, 0.f, 0.f, 0.5f), "far")->sortingOrder = 1;
+    render::Image image = Draw(world);
+    EXPECT_TRUE(Near(image.At(width / 2, height / 2), Vec3(0.5f, 0.25f, 0.f), 0.04f));
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, SceneRender, ::testing::Values(render::GlApi::Desktop, render::GlApi::Es),
                          ApiName);
