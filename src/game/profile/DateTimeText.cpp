@@ -12,7 +12,8 @@ std::string DateTimeText::Now() {
 std::string DateTimeText::Format(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
-    char buf[32];
+    // Room for the widest ints the fields could hold, so the text is never cut.
+    char buf[96];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return buf;
