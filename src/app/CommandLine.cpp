@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/Http.h"
+
 namespace app {
 namespace {
 
@@ -34,7 +36,12 @@ std::string HelpText() {
            "  --check-content     check that the installed data tables fit together and exit\n"
            "                      (1 when a reference is broken)\n"
            "  --sound-test [ID]   play one sound id, or every id in turn, and exit\n"
-           "  --wav-dir DIR       with --sound-test: write the clips as WAV files into DIR\n";
+           "  --wav-dir DIR       with --sound-test: write the clips as WAV files into DIR\n"
+           "  --host-message Name=Argument\n"
+           "                      send a host message to the build configuration at the start\n"
+           "                      (repeatable), e.g. SetPayVersionType=2\n"
+           "  --leaderboard-url URL\n"
+           "                      the leaderboard service's base address for this run\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -105,6 +112,26 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.dataDir = v;
+        } else if (a == "--host-message") {
+            const char* v = value(a);
+            if (!v) return false;
+            std::string_view text = v;
+            size_t eq = text.find('=');
+            if (eq == std::string_view::npos || eq == 0) {
+                error = "--host-message needs Name=Argument, not '" + std::string(text) + "'";
+                return false;
+            }
+            out.hostMessages.emplace_back(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
+        } else if (a == "--leaderboard-url") {
+            const char* v = value(a);
+            if (!v) return false;
+            std::string why;
+            if (!engine::Http::CheckAddress(v, &why)) {
+                error = "--leaderboard-url needs an http:// or https:// address: " + why + " ('" +
+                        std::string(v) + "')";
+                return false;
+            }
+            out.leaderboardUrl = v;
         } else {
             error = "unknown option '" + std::string(a) + "'";
             return false;

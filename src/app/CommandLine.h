@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -24,6 +26,10 @@ struct Options {
     std::string soundTestId;
     // With --sound-test: write the clips as WAV files into this directory instead.
     std::string wavDir;
+    // Host messages (method, argument) delivered to the build configuration at the start.
+    std::vector<std::pair<std::string, std::string>> hostMessages;
+    // The leaderboard service's base address for this run ("" keeps the setting).
+    std::string leaderboardUrl;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

@@ -9,13 +9,24 @@
 #include "engine/AudioNullBackend.h"
 #include "engine/Files.h"
 #include "engine/GameLoop.h"
+#include "engine/HostBridge.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/data/PlatformSetting.h"
 
 namespace app {
+namespace {
+
+// Hands the host's queued messages to their nodes once per frame, after every Update.
+class HostMessagePump : public engine::Component {
+  public:
+    void LateUpdate() override { engine::HostBridge::DeliverQueued(*world()); }
+};
+
+}  // namespace
 
 int RunHeadless(const Options& opts) {
     if (!opts.headless) {
@@ -34,6 +45,15 @@ int RunHeadless(const Options& opts) {
     engine::AudioBackend::Install(std::make_unique<engine::AudioNullBackend>());
 
     engine::World world;
+    if (!opts.leaderboardUrl.empty()) engine::Http::SetLeaderboardUrl(opts.leaderboardUrl);
+    engine::Node* hostMessages = world.CreateNode("HostMessages");
+    hostMessages->DontDestroyOnLoad();
+    hostMessages->AddComponent<HostMessagePump>();
+    // The build configuration hears the host's messages; it is made here so that the messages of
+    // the command line have their receiver from the first frame.
+    game::PlatformSetting::Instance();
+    for (const auto& [method, argument] : opts.hostMessages)
+        engine::HostBridge::QueueMessage(game::PlatformSetting::kNodeName, method, argument);
     engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
     loop.SetUncapped(opts.uncapped);
     if (opts.frames >= 0) {
