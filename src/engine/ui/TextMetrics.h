@@ -1,0 +1,113 @@
+#pragma once
+// TextMetrics: the one font the UI is laid out with (DejaVu Sans, read once through
+// stb_truetype), so that text has the same size and line breaks headless and drawn. Labels lay
+// their text out here; the renderer draws the glyphs at the places this layout gives, baking its
+// atlas from the same font bytes.
+//
+// Sizes are in design units: a font size is the height from the lowest descender to the highest
+// ascender. When the font file is missing the metrics fall back to a fixed-width approximation,
+// with a log line saying so.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// How lines sit in a block of text.
+enum class TextAlignment { Left, Center, Right };
+
+// One glyph of a laid-out line.
+struct GlyphPlacement {
+    char32_t codepoint = 0;
+    // The font's glyph index (0: the font has no glyph for it).
+    int glyphIndex = 0;
+    // Pen position from the line's left edge (kerning included), and the advance after it.
+    float x = 0.f;
+    float advance = 0.f;
+};
+
+// One line of a laid-out block.
+struct TextLine {
+    std::string text;
+    float width = 0.f;
+    // Left edge and baseline, relative to the block's centre (y up).
+    float x = 0.f;
+    float baseline = 0.f;
+    std::vector<GlyphPlacement> glyphs;
+};
+
+// A block of text laid out about its centre.
+struct TextLayout {
+    std::vector<TextLine> lines;
+    // Width of the widest line and height of all lines.
+    Vec2 size{0.f};
+    float fontSize = 0.f;
+    float lineHeight = 0.f;
+    float ascent = 0.f;
+    float descent = 0.f;
+};
+
+// The inked box of a glyph relative to its pen position on the baseline (y up).
+struct GlyphBox {
+    float x0 = 0.f;
+    float y0 = 0.f;
+    float x1 = 0.f;
+    float y1 = 0.f;
+};
+
+class TextMetrics {
+  public:
+    // Where Debian's fonts-dejavu-core puts the font.
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // The metrics of the process, reading the default font on first use.
+    static TextMetrics& Instance();
+
+    TextMetrics();
+    ~TextMetrics();
+    TextMetrics(const TextMetrics&) = delete;
+    TextMetrics& operator=(const TextMetrics&) = delete;
+
+    // Reads a TrueType file; on failure logs it, keeps the fixed-width fallback and returns false.
+    bool LoadFont(const std::string& path);
+    // True when a font file is in use (false: fixed-width fallback).
+    bool HasFont() const;
+    // The file in use ("" for the fallback) and its bytes, for the renderer's atlas.
+    const std::string& fontPath() const;
+    const std::vector<unsigned char>& fontData() const;
+    // The font's scale for a size: font units to design units (0 for the fallback).
+    float FontScale(float size) const;
+
+    // Vertical metrics for a size (descent is negative).
+    float Ascent(float size) const;
+    float Descent(float size) const;
+    float LineGap(float size) const;
+    // Distance between two baselines.
+    float LineHeight(float size) const;
+
+    int GlyphIndex(char32_t codepoint) const;
+    float Advance(char32_t codepoint, float size) const;
+    float Kerning(char32_t left, char32_t right, float size) const;
+    GlyphBox Box(char32_t codepoint, float size) const;
+
+    // Width of one line of text (line breaks are not interpreted).
+    float MeasureWidth(std::string_view utf8, float size) const;
+    // Lays the text out: "\n" breaks lines, and with maxWidth > 0 lines wrap at spaces (a word
+    // wider than maxWidth is broken between letters). lineSpacing adds to the line height.
+    TextLayout Layout(std::string_view utf8, float size, TextAlignment alignment = TextAlignment::Center,
+                      float maxWidth = 0.f, float lineSpacing = 0.f) const;
+
+    // UTF-8 to code points; a broken sequence gives U+FFFD and goes on.
+    static std::u32string DecodeUtf8(std::string_view utf8);
+    static std::string EncodeUtf8(std::u32string_view text);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
