@@ -20,4 +20,14 @@ void GamePlayerUIControllor::HideOpponentTips() {
     if (opponentTipsGO) opponentTipsGO->SetActive(false);
 }
 
+void GamePlayerUIControllor::SetPropIcon(const std::string& iconName) {
+    propIconName = iconName;
+    if (propIconSprite) propIconSprite->SetActive(!iconName.empty());
+}
+
+void GamePlayerUIControllor::SetPropLock(bool lockFlag) {
+    isPropLock = lockFlag;
+    if (lockGO) lockGO->SetActive(lockFlag);
+}
+
 }  // namespace game
