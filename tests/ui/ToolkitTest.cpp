@@ -98,7 +98,10 @@ TEST(UIInputTest, ResetInputAxesHidesTheRestOfTheFrame) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::DownArrow));
     EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
     ui.Frames();
-    EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));  // held keys count again only once pressed anew
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));  // only that frame was blanked
+    Input::PushKey(KeyCode::UpArrow, false);
+    ui.Frames();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));  // and the release is still seen
 }
 
 TEST(UIInputTest, NamesRoundTripForScripts) {

@@ -191,8 +191,6 @@ bool Input::PointerHeld(int id) {
 void Input::ResetInputAxes() {
     InputState& s = State();
     s.resetFrame = Time::frameCount;
-    for (auto& k : s.keys) k.held = false;
-    for (auto& b : s.buttons) b.held = false;
 }
 
 std::vector<PointerEvent> Input::TakePointerEvents() {

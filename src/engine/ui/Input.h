@@ -121,8 +121,8 @@ class Input {
     static Vec2 PointerPosition(int id = 0);
     static bool PointerHeld(int id = 0);
 
-    // Forgets every held key and button, and reads nothing more in this frame: keys held now
-    // count again only once they are pressed anew.
+    // Nothing more is read in this frame: every key and button reads as up until the next frame.
+    // Keys still held read as held again from then on, and their release is still seen.
     static void ResetInputAxes();
 
     // The pointer events of the current frame and earlier ones not yet taken, in order; the UI
