@@ -69,15 +69,33 @@ struct LeaderboardServer::Impl {
             LogToStderr(line);
     }
 
-    void LogRequest(const httplib::Request& req, const httplib::Response& res) {
+    // The logger sees the body after compression, so each handler notes its outcome first; a
+    // request is served start to end on one worker thread.
+    static std::string& PendingOutcome() {
+        thread_local std::string outcome;
+        return outcome;
+    }
+
+    static std::string OutcomeOf(const std::string& body) {
         std::string outcome = "-";
-        auto answer = nlohmann::json::parse(res.body, nullptr, false);
+        auto answer = nlohmann::json::parse(body, nullptr, false);
         if (answer.is_object() && answer.contains(protocol::kResult)) {
             bool ok = answer[protocol::kResult] == "true";
             outcome = ok ? "ok" : "failed";
             if (!ok && answer.contains(protocol::kCode) && answer[protocol::kCode].is_string())
                 outcome += " rc=" + answer[protocol::kCode].get<std::string>();
         }
+        return outcome;
+    }
+
+    static void SetAnswer(httplib::Response& res, const std::string& body) {
+        PendingOutcome() = OutcomeOf(body);
+        res.set_content(body, "application/json");
+    }
+
+    void LogRequest(const httplib::Request& req, const httplib::Response& res) {
+        std::string outcome = PendingOutcome().empty() ? OutcomeOf(res.body) : PendingOutcome();
+        PendingOutcome().clear();
         Log(req.method + " " + LogPath(req.path) + " f=" + LogWord(req, protocol::kFunction) +
             " cpid=" + LogWord(req, protocol::kChannel) + " os=" + LogWord(req, protocol::kOs) + " from " +
             req.remote_addr + " -> " + std::to_string(res.status) + " " + outcome);
@@ -99,13 +117,12 @@ struct LeaderboardServer::Impl {
             if (req.target.size() <= options.maxTargetBytes)
                 return httplib::Server::HandlerResponse::Unhandled;
             res.status = 414;
-            res.set_content(LeaderboardService::ErrorBody(protocol::kTooLarge, "request too large"),
-                            "application/json");
+            SetAnswer(res, LeaderboardService::ErrorBody(protocol::kTooLarge, "request too large"));
             return httplib::Server::HandlerResponse::Handled;
         });
         http->Get("/", [this](const httplib::Request& req, httplib::Response& res) {
             auto answer = service->Handle(req.params);
-            res.set_content(answer.body, "application/json");
+            SetAnswer(res, answer.body);
         });
         http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
             if (!res.body.empty()) return;
@@ -113,7 +130,7 @@ struct LeaderboardServer::Impl {
             std::string message = code == protocol::kNotFound   ? "no such address or method"
                                   : code == protocol::kTooLarge ? "request too large"
                                                                 : "server error";
-            res.set_content(LeaderboardService::ErrorBody(code, message), "application/json");
+            SetAnswer(res, LeaderboardService::ErrorBody(code, message));
         });
         http->set_exception_handler(
             [this](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
@@ -126,8 +143,7 @@ struct LeaderboardServer::Impl {
                 }
                 Log("request failed: " + what);
                 res.status = 500;
-                res.set_content(LeaderboardService::ErrorBody(protocol::kServerError, "server error"),
-                                "application/json");
+                SetAnswer(res, LeaderboardService::ErrorBody(protocol::kServerError, "server error"));
             });
         http->set_logger(
             [this](const httplib::Request& req, const httplib::Response& res) { LogRequest(req, res); });

@@ -262,6 +262,18 @@ TEST_F(Server, LogHasALinePerRequestWithoutTokenNickOrEmail) {
     EXPECT_TRUE(has("f=spg cpid=- os=- from 127.0.0.1 -> 200 failed rc=iv"));
 }
 
+TEST_F(Server, LogNamesTheOutcomeOfACompressedAnswer) {
+    // The game's client asks for gzip; the outcome must still be read from the plain answer.
+    auto res = client_->Get("/?f=t3", {{"Accept-Encoding", "gzip, deflate"}});
+    ASSERT_TRUE(res);
+    client_.reset();
+    server_->Stop();
+    bool found = false;
+    for (const auto& line : Log())
+        if (line.find("f=t3 cpid=- os=- from 127.0.0.1 -> 200 ok") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Server, PlayersSurviveARestartOnTheSamePort) {
     std::string token = Register();
     Ok("f=as&t=" + token + "&s=42");
