@@ -227,6 +227,25 @@ TEST(UIButtonTest, ClicksOnPressAndReleaseInsideOnly) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(UIButtonTest, AScriptPressesAButtonAtItsScreenCentre) {
+    UiWorld ui;
+    Node* box = ui.world.CreateNode("Box", ui.root);
+    box->SetLocalPosition(Vec3(200.f, -100.f, 0.f));
+    box->SetLocalScale(Vec3(1.5f, 1.5f, 1.f));
+    UIButton* b = ui.MakeButton("Restart", box, Vec2(40.f, 20.f), Vec2(100.f, 40.f));
+    int clicks = 0;
+    b->onClick.push_back([&] { ++clicks; });
+    Screen::SetSize(1920, 1080);
+    ui.Frames();
+    Vec2 at = b->GetComponent<UIBoxCollider>()->ScreenCenter();
+    EXPECT_NEAR(at.x, 960.f + (200.f + 60.f) * 1.5f, 0.01f);
+    EXPECT_NEAR(at.y, 540.f + (-100.f + 30.f) * 1.5f, 0.01f);
+    Input::PushPointer(0, PointerPhase::Down, at);
+    Input::PushPointer(0, PointerPhase::Up, at);
+    ui.Frames();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(UIButtonTest, TwoPointersPressTwoButtonsAtOnce) {
     UiWorld ui;
     UIButton* left = ui.MakeButton("Left", nullptr, Vec2(-400.f, -250.f), Vec2(150.f));

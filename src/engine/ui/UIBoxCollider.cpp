@@ -33,6 +33,10 @@ bool UIBoxCollider::ContainsScreen(const Vec2& screen) const {
     return ContainsWorld(UIRoot::ScreenToWorld(screen));
 }
 
+Vec2 UIBoxCollider::ScreenCenter() const {
+    return UIRoot::WorldToScreen(UIRoot::LocalToWorld(node(), center));
+}
+
 void UIBoxCollider::OnDisable() {
     UIEventSystem::Instance().Forget(this);
 }

@@ -22,6 +22,8 @@ class UIBoxCollider : public Component {
     bool ContainsWorld(const Vec2& world) const;
     // The same for a point in screen pixels.
     bool ContainsScreen(const Vec2& screen) const;
+    // The middle of the box in screen pixels: where a script presses to touch it.
+    Vec2 ScreenCenter() const;
 
     void OnDisable() override;
 };
