@@ -25,6 +25,7 @@
 #include "game/data/WuJingConfigData.h"
 #include "game/data/WuJingScenepathData.h"
 #include "game/flow/GameData.h"
+#include "game/models/EffectModels.h"
 #include "game/models/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/RoadItemModels.h"
@@ -252,6 +253,7 @@ class RaceDriver {
         engine::Random::InitState(options.seed);
         world_ = std::make_unique<engine::World>();
         game::RaceModels::Register();
+        game::EffectModels::Register();
         RegisterStandInScenery();
 
         game::PlayerData::ResetInstance(

@@ -20,6 +20,7 @@
 #include "game/data/RoadData.h"
 #include "game/data/WuJingScenepathData.h"
 #include "game/flow/GameData.h"
+#include "game/models/EffectModels.h"
 #include "game/models/ModelParts.h"
 #include "game/models/Names.h"
 #include "game/models/RaceModels.h"
@@ -112,6 +113,7 @@ class RaceWorld {
         engine::Time::Reset();
         engine::Random::InitState(7);
         game::RaceModels::Register();
+        game::EffectModels::Register();
         engine::Node* data = world.CreateNode("GameData");
         gameData = data->AddComponent<game::GameData>();
         gameData->SetIsPause(false);

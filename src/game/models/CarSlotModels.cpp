@@ -8,6 +8,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
+#include "game/props/MagnetCheck.h"
 #include "game/props/PropControl.h"
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
@@ -48,6 +49,7 @@ engine::Node* CarSlotModels::Build(engine::World& world, bool isPlayer) {
         engine::Node* magnet = modelparts::Part(slot, "MagnetCheck", kCarBoxCenter);
         magnet->SetLayer(engine::Layers::kIgnoreRaycastLayer);
         modelparts::Box(magnet, Vec3(0.f), kMagnetBoxSize, true);
+        magnet->AddComponent<MagnetCheck>();
         magnet->SetActive(false);
     } else {
         slot->AddComponent<OpponenetCarControl>();

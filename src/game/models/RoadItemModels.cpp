@@ -8,7 +8,12 @@
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
 #include "game/models/Names.h"
-#include "game/props/ItemBase.h"
+#include "game/props/CoinProp.h"
+#include "game/props/ColorEggProp.h"
+#include "game/props/CommonProp.h"
+#include "game/props/GuideItem.h"
+#include "game/props/RandomProp.h"
+#include "game/props/SpeedUpProp.h"
 #include "game/race/CarMove.h"
 #include "game/race/NormalCarControl.h"
 #include "game/race/NormalCarItem.h"
@@ -105,9 +110,29 @@ engine::Node* BuildVehicle(engine::World& world, const VehicleShape& v, int item
     return root;
 }
 
+// The pickup component the template carries, by the template's name.
+ItemBase* AddPickup(engine::Node* root, std::string_view name) {
+    if (name == "CoinSmall" || name == "CoinBig") {
+        auto* coin = root->AddComponent<CoinProp>();
+        coin->coinType = name == "CoinBig" ? CoinProp::CoinType::Big : CoinProp::CoinType::Small;
+        return coin;
+    }
+    if (name == "ColorEgg") return root->AddComponent<ColorEggProp>();
+    if (name == "RandomPropBox") return root->AddComponent<RandomProp>();
+    if (name == "SpeedPad") {
+        // A pad is part of the road: the magnet leaves it where it is.
+        auto* pad = root->AddComponent<SpeedUpProp>();
+        pad->isCanBeAbsorb = false;
+        return pad;
+    }
+    if (name == "GuideItem") return root->AddComponent<GuideItem>();
+    if (name.starts_with("Prop")) return root->AddComponent<CommonProp>();
+    return root->AddComponent<ItemBase>();
+}
+
 engine::Node* BuildPickup(engine::World& world, const PickupShape& p, int itemId) {
     engine::Node* root = modelparts::Root(world, p.name);
-    auto* item = root->AddComponent<ItemBase>();
+    ItemBase* item = AddPickup(root, p.name);
     item->id = itemId;
     // The visible part is a child of its own, so a prop box can hide it and its trigger and
     // still stand on the road.

@@ -16,7 +16,8 @@ class PropControl;
 
 class ItemBase : public engine::Component {
   public:
-    // Item id, configured per template (a PropConfigData row for coins and traffic cars).
+    // Item id, configured per template (a PropConfigData row for coins and traffic cars, the
+    // prop type for fixed props).
     int id = 0;
     // The pool the item came from ("ItemPool").
     engine::SpawnPool* pool = nullptr;
@@ -25,11 +26,11 @@ class ItemBase : public engine::Component {
 
     // A car touched the item (`propCon` is null at the end of a magnet pull).
     virtual void GetItem(PropControl* propCon);
-    // Called right after the item is spawned on the road.
+    // Called right after the item is spawned on the road: shows it and takes the pool.
     virtual void Init();
     // Puts the item back to its first state.
     virtual void Reset();
-    // Pulls the item towards a magnet at `target`.
+    // Pulls the item towards a magnet at `target` (only pickups follow a magnet).
     virtual void UseAbsorbAnim(engine::Node* target, float delay, float offsetZ);
 };
 

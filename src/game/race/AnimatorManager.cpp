@@ -2,11 +2,16 @@
 
 #include "engine/Animator.h"
 #include "engine/Node.h"
+#include "game/race/AnimatorStateCallBack.h"
 
 namespace game {
 
 void AnimatorManager::Init() {
     anim = GetComponentInChildren<engine::Animator>(true);
+    if (!anim) return;
+    for (AnimatorStateCallBack* callback : anim->GetBehaviours<AnimatorStateCallBack>())
+        callback->animatorController = this;
+    animState = anim->GetCurrentStateInfo();
 }
 
 void AnimatorManager::Trigger(const char* name) {

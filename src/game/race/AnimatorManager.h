@@ -1,11 +1,8 @@
 #pragma once
 // AnimatorManager: the driver's animation, driven by triggers on the model's animator.
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace game {
 
@@ -16,11 +13,15 @@ class AnimatorManager : public engine::Component {
 
     // The model's animator (found by Init; the calls do nothing without one).
     engine::Animator* anim = nullptr;
+    // The state the animator was in at the last look.
+    engine::AnimatorStateInfo animState;
+    // Kept with the model's settings; nothing moves it.
+    float moveDelta = 0.f;
     // Which of the two show triggers comes next.
     int showCount = 1;
     AttackState attackState = AttackState::NoneAttack;
 
-    // Finds the animator on the model.
+    // Finds the animator on the model and introduces itself to the animator's state callbacks.
     void Init();
     // The driver sits in the car.
     void Setting();

@@ -1,9 +1,39 @@
 #include "game/race/CarCameraFollow.h"
 
+#include <cmath>
+
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "game/props/PropControl.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+#include "game/race/PlayerCarControl.h"
+#include "game/ui/GameUIManager.h"
 
 namespace game {
+
+namespace math = engine::math;
+using engine::Vec3;
+
+namespace {
+
+// Heading of a direction in degrees (0 along +z, 90 along +x).
+float Heading(const Vec3& v) {
+    return std::atan2(v.x, v.z) * math::kRad2Deg;
+}
+
+// A tween of one of the camera's numbers, tied to the camera's node and named for killing.
+void TweenField(engine::Node* owner, float* field, float to, float seconds, const char* id) {
+    engine::Tweens::Kill(id);
+    engine::Tweens::To([field]() { return *field; }, [field](float v) { *field = v; }, to, seconds)
+        .SetId(id)
+        .SetLink(owner);
+}
+
+}  // namespace
 
 void CarCameraFollow::Awake() {
     Instance = this;
@@ -11,6 +41,123 @@ void CarCameraFollow::Awake() {
 
 void CarCameraFollow::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+bool CarCameraFollow::FindTarget() {
+    if (target && carMove) return true;
+    CarMove* car = nullptr;
+    if (PlayerCarControl::Instance && PlayerCarControl::Instance->carMove)
+        car = PlayerCarControl::Instance->carMove;
+    else if (CarManager::Instance)
+        car = CarManager::Instance->playerCarMove;
+    if (!car) return false;
+    carMove = car;
+    target = car->node();
+    propCon = car->GetComponent<PropControl>();
+    return true;
+}
+
+void CarCameraFollow::FixedUpdate() {
+    if (isStartAnim) {
+        StartAnimStep();
+        return;
+    }
+    if (isEndAnim || !isStartRun || !FindTarget()) return;
+    // A car flipping, spinning or stunned is not chased: the camera holds still.
+    if (carMove->isCarExplode || carMove->isSliping || carMove->isLighting) return;
+    if (carMove->curCenterMoveDir == Vec3(0.f)) {
+        SetupStartPos();
+        return;
+    }
+    Follow(carMove->curCenterMoveDir, false);
+}
+
+void CarCameraFollow::Follow(const Vec3& along, bool immediate) {
+    targetVec = math::Normalized(along);
+    targetVec.y = 0.f;
+    targetPos = target->position() + targetVec * distance;
+    targetPos.y += height;
+    rotateCamera = Vec3(angle, Heading(along), 0.f);
+    const engine::Quat to = math::Euler(rotateCamera);
+    if (immediate) {
+        node()->SetPositionAndRotation(targetPos, to);
+        return;
+    }
+    const float dt = engine::Time::smoothDeltaTime;
+    Vec3 pos = math::Lerp(node()->position(), targetPos, followSpeed * dt);
+    if (shakeFlag) pos += node()->right() * engine::Random::Range(-shakeValue, shakeValue);
+    node()->SetPositionAndRotation(pos, math::Slerp(node()->rotation(), to, math::Clamp01(kRotateRate * dt)));
+}
+
+void CarCameraFollow::SetupStartPos() {
+    if (!FindTarget()) return;
+    Vec3 forward = target->forward();
+    forward.y = 0.f;
+    if (forward == Vec3(0.f)) forward = engine::kForward;
+    Follow(forward, true);
+}
+
+void CarCameraFollow::ShowStartAnim() {
+    if (!FindTarget()) {
+        // Without a car there is nothing to sweep round; the countdown still has to come.
+        engine::Log::Warning("CarCameraFollow: no player car for the opening sweep");
+        isStartRun = true;
+        ShowGameSkill();
+        return;
+    }
+    r = std::fabs(distance);
+    center = target->position() + Vec3(0.f, height, 0.f);
+    const float y = target->eulerAngles().y;
+    float bearing = std::fabs(std::fmod(y, 180.f) - 90.f) < 80.f ? y - 90.f : y + 90.f;
+    bearing = std::trunc(bearing / 10.f) * 10.f;
+    startAngle = bearing;
+    curAngle = startAngle;
+    turnAngle = 0.f;
+    sHeight = kStartHeight;
+    sAngle = kStartPitch;
+    xHeight = kStartHeight - center.y;
+    xAngle = kStartPitch - angle;
+    cHeight = sHeight;
+    cAngle = sAngle;
+    percent = 0.f;
+    const float rad = curAngle * 3.14f / 180.f;
+    node()->SetPositionAndRotation(Vec3(center.x + r * std::cos(rad), sHeight, center.z + r * std::sin(rad)),
+                                   math::Euler(Vec3(sAngle, 270.f - curAngle, 0.f)));
+    StartRoutine("IEStartAnim", IEStartAnim());
+}
+
+engine::Routine CarCameraFollow::IEStartAnim() {
+    co_await engine::WaitSeconds{kStartAnimDelay};
+    isStartAnim = true;
+}
+
+void CarCameraFollow::StartAnimStep() {
+    turnAngle = std::min(turnAngle + engine::Time::deltaTime * kTurnRate, kTurnTotal);
+    percent = std::min(turnAngle / kTurnTotal, 1.f);
+    curAngle = startAngle + turnAngle;
+    cHeight = sHeight - xHeight * percent;
+    cAngle = sAngle - xAngle * percent;
+    // The sweep works with 3.14 for pi, as its framing was tuned with.
+    const float rad = curAngle * 3.14f / 180.f;
+    node()->SetPositionAndRotation(Vec3(center.x + r * std::cos(rad), cHeight, center.z + r * std::sin(rad)),
+                                   math::Euler(Vec3(cAngle, 270.f - curAngle, 0.f)));
+    if (turnAngle >= kTurnTotal) {
+        isStartRun = true;
+        isStartAnim = false;
+        ShowGameSkill();
+    }
+}
+
+void CarCameraFollow::ShowEndAnim() {}
+
+void CarCameraFollow::SetSpeedUp(bool isSpeedUp) {
+    TweenField(node(), &followSpeed, isSpeedUp ? 10.f : 20.f, isSpeedUp ? 0.2f : 1.f, "CameraFollowSpeed");
+}
+
+void CarCameraFollow::SetChangeBig(bool isChangeBig) {
+    TweenField(node(), &angle, isChangeBig ? 15.f : 10.f, 0.3f, "CameraAngle");
+    TweenField(node(), &distance, isChangeBig ? -15.1f : -12.1f, 0.3f, "CameraDistance");
+    TweenField(node(), &height, isChangeBig ? 10.55f : 6.55f, 0.3f, "CameraHeight");
 }
 
 void CarCameraFollow::SetSpeedUpEffect(bool isShow) {
@@ -34,6 +181,14 @@ engine::Routine CarCameraFollow::ShakeCamera() {
         shakeTime -= engine::Time::smoothDeltaTime;
     }
     shakeFlag = false;
+}
+
+void CarCameraFollow::ShowGameSkill() {
+    if (GameUIManager* boxes = GameUIManager::Instance) {
+        boxes->ShowModule(UISceneModuleType::GameSkill);
+    } else {
+        engine::Log::Warning("CarCameraFollow: no race box manager to show the countdown");
+    }
 }
 
 }  // namespace game

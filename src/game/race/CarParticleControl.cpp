@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/PlayerWheelsRotation.h"
 
 namespace game {
 
@@ -39,11 +41,56 @@ const char* CarParticleName(CarParticleType type) {
     return "";
 }
 
+void CarParticleControl::ReturnToPool(engine::Node* effect) {
+    if (!effect) return;
+    if (auto* ps = effect->GetComponent<engine::ParticleSystem>()) ps->Stop(true);
+    effect->SetActive(false);
+    if (carParticlePool && carParticlePool->IsSpawned(effect)) carParticlePool->Despawn(effect);
+}
+
+void CarParticleControl::ReturnRunParticles() {
+    for (engine::Node* n : traceList) ReturnToPool(n);
+    for (engine::Node* n : sparkList) ReturnToPool(n);
+    traceList.clear();
+    sparkList.clear();
+    isShowRunEffect = false;
+}
+
 void CarParticleControl::Init() {
     if (engine::World* w = world()) carParticlePool = &w->pools().Get("CarParticlePool");
     if (!carMove) carMove = GetComponent<CarMove>();
     if (carMove) carId = carMove->carId;
+    for (auto& [type, effect] : particleTable) ReturnToPool(effect);
     particleTable.clear();
+    for (int t = 0; t <= static_cast<int>(CarParticleType::AttackExplode); ++t)
+        StopRoutine("IEStopParticle" + std::to_string(t));
+    CancelInvoke("LoadCarRunParticle");
+    Invoke("LoadCarRunParticle", kRunParticleDelay, [this]() { LoadCarRunParticle(); });
+}
+
+void CarParticleControl::LoadCarRunParticle() {
+    ReturnRunParticles();
+    if (!carParticlePool || !carMove || !carMove->carTransform) return;
+    engine::Node* body = carMove->carTransform;
+    const std::vector<PlayerWheelsRotation*> wheels =
+        body->GetComponentsInChildren<PlayerWheelsRotation>(true);
+    if (wheels.size() != 4) return;
+    const int modelType = carId / 100;
+    const engine::Vec3 offset = modelType >= 1 && modelType <= 5
+                                    ? effectOfsetVec[static_cast<size_t>(modelType - 1)]
+                                    : engine::Vec3(0.f);
+    for (PlayerWheelsRotation* wheel : wheels) {
+        const engine::Vec3 at = body->InverseTransformPoint(wheel->node()->position()) + offset;
+        for (auto [name, list] :
+             {std::pair{kTraceParticle, &traceList}, std::pair{kSparkParticle, &sparkList}}) {
+            engine::Node* effect = carParticlePool->Spawn(name, body);
+            if (!effect) continue;
+            effect->SetLocalPosition(at);
+            // Trails and sparks play whenever they are shown.
+            effect->SetActive(false);
+            list->push_back(effect);
+        }
+    }
 }
 
 void CarParticleControl::PlayParticle(CarParticleType type, bool autoStop, float waitTime) {
@@ -59,6 +106,7 @@ void CarParticleControl::PlayParticle(CarParticleType type, bool autoStop, float
     if (type == CarParticleType::ShapeSpeedUp && (modelType == 2 || modelType == 5)) at.y += 4.5f;
     effect->SetLocalPosition(at);
     effect->SetLocalRotation(engine::math::Identity());
+    if (auto* ps = effect->GetComponent<engine::ParticleSystem>()) ps->Play(true);
     particleTable[type] = effect;
     if (autoStop) {
         StartRoutine("IEStopParticle" + std::to_string(static_cast<int>(type)),
@@ -76,12 +124,11 @@ void CarParticleControl::StopParticle(CarParticleType type) {
     if (it == particleTable.end()) return;
     engine::Node* effect = it->second;
     particleTable.erase(it);
-    if (!effect) return;
-    effect->SetActive(false);
-    if (carParticlePool && carParticlePool->IsSpawned(effect)) carParticlePool->Despawn(effect);
+    ReturnToPool(effect);
 }
 
 void CarParticleControl::ShowTrace() {
+    if (traceList.empty()) return;
     for (engine::Node* n : traceList)
         if (n) n->SetActive(true);
     isShowRunEffect = true;

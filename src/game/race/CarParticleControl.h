@@ -2,10 +2,12 @@
 // CarParticleControl: the effects a car carries (shield bubble, stun stars, ...) and its wheel
 // trails and drift sparks. Effects come from the "CarParticlePool" pool, one per type at a time.
 
+#include <array>
 #include <map>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "game/race/CarParticleType.h"
 
 namespace engine {
@@ -32,9 +34,22 @@ class CarParticleControl : public engine::Component {
     std::vector<engine::Node*> sparkList;
     // The trails are showing.
     bool isShowRunEffect = false;
+    // Offset of the trails and sparks from each wheel, by model type − 1.
+    std::array<engine::Vec3, 5> effectOfsetVec{
+        engine::Vec3(0.f, -0.56f, -0.28f), engine::Vec3(0.f, -0.45f, -0.2f), engine::Vec3(0.f, -0.8f, -0.4f),
+        engine::Vec3(0.f, -0.7f, -0.35f), engine::Vec3(0.f, 0.f, 0.f)};
 
-    // Takes the pool and starts with no effects.
+    // Objects of the wheel trails and sparks.
+    static constexpr const char* kTraceParticle = "FX_taihen01";
+    static constexpr const char* kSparkParticle = "FX_huohua02";
+    // Seconds after Init (the car's start) at which the trails and sparks are fitted.
+    static constexpr float kRunParticleDelay = 0.1f;
+
+    // Takes the pool and starts with no effects (any left from before go back to the pool);
+    // the trails and sparks are fitted 0.1 s later.
     void Init();
+    // Fits one trail and one spark, hidden, to each wheel of a four-wheeled car body.
+    void LoadCarRunParticle();
     // Plays an effect of `type` on the car unless one already plays; with `autoStop` it ends
     // after `waitTime` seconds.
     void PlayParticle(CarParticleType type, bool autoStop, float waitTime);
@@ -49,6 +64,8 @@ class CarParticleControl : public engine::Component {
 
   private:
     engine::Routine IEStopParticle(CarParticleType type, float waitTime);
+    void ReturnToPool(engine::Node* effect);
+    void ReturnRunParticles();
 };
 
 }  // namespace game

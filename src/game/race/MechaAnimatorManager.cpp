@@ -2,11 +2,16 @@
 
 #include "engine/Animator.h"
 #include "engine/Node.h"
+#include "game/race/MechaAnimStateCallBack.h"
 
 namespace game {
 
 void MechaAnimatorManager::Init() {
     mechaAnim = GetComponentInChildren<engine::Animator>(true);
+    if (!mechaAnim) return;
+    for (MechaAnimStateCallBack* callback : mechaAnim->GetBehaviours<MechaAnimStateCallBack>())
+        callback->animatorController = this;
+    animState = mechaAnim->GetCurrentStateInfo();
 }
 
 void MechaAnimatorManager::Trigger(const char* name) {

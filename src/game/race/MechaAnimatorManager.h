@@ -1,11 +1,8 @@
 #pragma once
 // MechaAnimatorManager: the robot form's animation, driven by triggers on its animator.
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace game {
 
@@ -13,8 +10,10 @@ class MechaAnimatorManager : public engine::Component {
   public:
     // The robot model's animator (found by Init; the calls do nothing without one).
     engine::Animator* mechaAnim = nullptr;
+    // The state the animator was in at the last look.
+    engine::AnimatorStateInfo animState;
 
-    // Finds the animator on the model.
+    // Finds the animator on the model and introduces itself to the animator's state callbacks.
     void Init();
     void Idle();
     void Show();
