@@ -27,6 +27,21 @@ inline constexpr std::string_view kRenbuMecha = "RenbuMecha";
 inline constexpr auto kRobots =
     std::to_array<std::string_view>({kPelorMecha, kMorwenMecha, kGadriMecha, kJolvoMecha, kRenbuMecha});
 
+// Weapons in flight or carried by a car ("ItemPool"), spawned by the power-up controller.
+inline constexpr std::string_view kBananaPeel = "BananaPeelBehaviour";
+inline constexpr std::string_view kFireBall = "FireBallBehaviour";
+inline constexpr std::string_view kFlyBomb = "FlyBombBehaviour";
+inline constexpr std::string_view kGloves = "GlovesBehaviour";
+inline constexpr std::string_view kLightingBolt = "LightingBehaviour";
+inline constexpr std::string_view kMine = "MineBehaviour";
+inline constexpr std::string_view kMissile = "MissileBehaviour";
+inline constexpr std::string_view kMushroomReach = "MushroomBehaviour";
+inline constexpr std::string_view kGreenShell = "GreenTurtleShellBehaviour";
+inline constexpr std::string_view kRedShell = "RedTurtleShellBehaviour";
+inline constexpr auto kWeapons = std::to_array<std::string_view>({kBananaPeel, kFireBall, kFlyBomb, kGloves,
+                                                                  kLightingBolt, kMine, kMissile,
+                                                                  kMushroomReach, kGreenShell, kRedShell});
+
 // Road looks, loaded from "Road/" (the mesh itself is extruded along the level's path).
 inline constexpr auto kRoadModels = std::to_array<std::string_view>(
     {"RoadHarbour", "RoadCanyon", "RoadSnow", "RoadForest", "RoadNeon", "RoadVolcano"});

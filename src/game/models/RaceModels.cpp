@@ -4,6 +4,7 @@
 #include "game/models/HeroCarModels.h"
 #include "game/models/ModelParts.h"
 #include "game/models/RoadItemModels.h"
+#include "game/models/WeaponModels.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RaceModels::Register() {
     HeroCarModels::Register();
     CarSlotModels::Register();
     RoadItemModels::Register();
+    WeaponModels::Register();
 }
 
 }  // namespace game

@@ -1,14 +1,24 @@
 #pragma once
-// PropControl: a racing car's power-up controller. It holds the car's single prop and the flags
-// of the effects running on the car, which car movement reads for its speed cap and for who
-// wins a collision.
+// PropControl: a racing car's power-up controller. It holds the car's single prop, applies the
+// props the car uses (timed effects on the car itself, weapons launched at other cars, instant
+// strikes), takes the hits of other cars' weapons and turns them into car states, guarded by the
+// shield, speed-up, robot form and a short protection after each hit, and drives the switch
+// between the car model and the robot model. The player's car and the opponents run the same
+// code; only the player's car touches the HUD, the camera, the counters and most sounds, and an
+// opponent uses its prop by itself after a short random delay.
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "game/props/PropType.h"
 
 namespace engine {
+class MeshRenderer;
 class Node;
 class SpawnPool;
+struct Material;
 }  // namespace engine
 
 namespace game {
@@ -19,6 +29,10 @@ class ItemBase;
 
 class PropControl : public engine::Component {
   public:
+    // Protection after a hit, after its 0.8 s lead-in (seconds).
+    static constexpr float kInvincibleTime = 2.6f;
+    static constexpr float kInvincibleLeadIn = 0.8f;
+
     // True only on the player's car.
     bool isPlayer = false;
     // The car's movement and particle player, found by Init.
@@ -40,18 +54,25 @@ class PropControl : public engine::Component {
     float magnetTime = 0.f;
     bool isShield = false;
     float shieldTime = 0.f;
+    // A fire ball or gloves ride on the car (set and cleared by those weapons).
     bool isFireBall = false;
     bool isGlove = false;
     bool isMushroom = false;
     float mushroomTime = 0.f;
+    // Seconds of ink left on the player's screen.
     float cuttleFishTime = 0.f;
     // Protection after a hit and its countdown.
     bool isInvincible = false;
-    float invincibleTime = 2.6f;
+    float invincibleTime = kInvincibleTime;
     // Alpha of the blink after a hit.
     float colorA = 1.f;
-    // The car body node (model name + "che").
+    // The materials the blink fades: the driver's, the body's and the wheels'.
+    engine::Material* skinMaterial = nullptr;
+    std::vector<engine::Material*> carMaterials;
+    // The car body node (model name + "che") and its renderer, when it has one.
     engine::Node* cheTran = nullptr;
+    engine::MeshRenderer* carMeshRenderer = nullptr;
+    std::vector<engine::Material*> lunMaterialList;
     // The car model and the robot model, set by the race controller.
     engine::Node* carTrans = nullptr;
     engine::Node* shapeShiftTrans = nullptr;
@@ -61,10 +82,93 @@ class PropControl : public engine::Component {
     // The held prop (a PropType value); 0 = none.
     int curHavePropId = 0;
 
+    void OnTriggerEnter(engine::Collider& other) override;
+
     // Finds the car's parts and the weapon pool.
     void Init();
+    // Makes `propId` the held prop (it replaces one not yet used).
+    void GetProp(int propId);
+    // Uses the held prop, if any, and empties the slot.
+    void UseCurProp();
     // Applies a prop to this car (the held prop is left as it is).
     void UsePropByType(PropType propType);
+
+    // Timed effects on the car (seconds); a start while the effect runs only refreshes its time.
+    void StartSpeedUp(float lastTime);
+    void StartSpeedAdd(float lastTime);
+    void StartMagnet(float lastTime);
+    void StartShield(float lastTime);
+    // The shield takes a hit and ends.
+    void StopShield();
+    void StartFireBall(float lastTime);
+    void StartGloves();
+    void StartMushroom(float lastTime);
+    void StartShapeShift(float lastTime);
+    // The robot's last strike, then back to the car.
+    void ChangeToCar();
+
+    // Weapons and strikes.
+    void StartMissile(int missileCount);
+    void StartFlyBomb(int bombCount);
+    void StartGreenTurtleShell();
+    void StartRedTurtleShell();
+    void StartBananaPeel();
+    void StartMine();
+    void StartLighting();
+    void StartCuttleFish();
+
+    // Hits by other cars' weapons; each decides by itself whether it takes effect.
+    void MissileHit();
+    void FlyBombHit();
+    void TurtleShellHit();
+    void MineHit();
+    void MushroomHit();
+    void GlovesHit();
+    void SlipHit();
+    void LightingHit();
+    void FireBallHit();
+    void CuttleFishHit();
+
+    // Protection after a hit, with the blink.
+    void StartInvincible();
+    // Sets the blink's alpha on every blink material.
+    void ChangeColorAnim();
+
+    // The model type of the car (car id / 100), which picks the robot's particles and delays.
+    int ModelType() const;
+    // Seconds the robot form holds after its last strike before the car comes back.
+    static float ChangeToCarDelay(int modelType);
+
+  private:
+    // Effect timers: the remaining time counts down frame by frame while the race runs.
+    engine::Routine EffectTimer(float& remaining);
+    engine::Routine IEAutoUseProp();
+    engine::Routine IEStartSpeedUp();
+    engine::Routine IEStartSpeedAdd();
+    engine::Routine IEStartMagnet();
+    engine::Routine IEStartShield();
+    engine::Routine IEStartMissile(int missileCount);
+    engine::Routine IEStartFlyBomb(int bombCount);
+    engine::Routine IEStartMushroom();
+    engine::Routine IEStartLighting();
+    engine::Routine IEWaitForPlayParticle();
+    engine::Routine IEWaitForChangeToCar();
+    engine::Routine IEChangeToCar();
+    engine::Routine IECuttleFish();
+    engine::Routine IEInvincible();
+
+    // The guard every hit passes: false when the hit is ignored or the shield takes it.
+    bool TakeHit(bool invincibleBlocks);
+    // The player's count and tip after a hit, then the protection when the hit grants it.
+    void AfterHit(bool announce, PropType tip, bool protect);
+    // Finds the blink materials on the car model.
+    void FindBlinkMaterials();
+    // A weapon spawned from the pool, or null (logged) when it cannot be built.
+    engine::Node* SpawnWeapon(std::string_view prefab);
+    // A carried weapon child of this car: the existing one when `carried`, else a new one.
+    engine::Node* CarriedWeapon(std::string_view name, bool carried);
+
+    bool blinkMaterialsFound_ = false;
 };
 
 }  // namespace game

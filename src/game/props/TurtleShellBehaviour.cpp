@@ -1,0 +1,95 @@
+#include "game/props/TurtleShellBehaviour.h"
+
+#include <algorithm>
+
+#include "engine/Collider.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "game/flow/PropTips.h"
+#include "game/props/PropControl.h"
+#include "game/race/CarMove.h"
+#include "game/race/NormalCarControl.h"
+#include "game/track/RoadPathManager.h"
+
+namespace game {
+
+namespace {
+
+// Share of the gap to the road's direction turned per second.
+constexpr float kTurnRate = 10.f;
+// Seconds of one half turn of the spinning shell.
+constexpr float kSpinTime = 0.5f;
+
+}  // namespace
+
+void TurtleShellBehaviour::Awake() {
+    selfTrans = node();
+}
+
+PropType TurtleShellBehaviour::TipType() const {
+    return shellType == ShellType::Red ? PropType::RedTurtleShell : PropType::GreenTurtleShell;
+}
+
+void TurtleShellBehaviour::Launch(float pathLen, float offset, float topSpeed) {
+    startLen = moveLen = pathLen;
+    xOffset = offset;
+    maxSpeed = topSpeed;
+    const CarMove* owner = OwnerCar();
+    speed = owner ? owner->speed : 1.f;
+    if (const RoadPathManager* road = RoadPathManager::Instance) {
+        const engine::Vec3 pos = road->GetPointByLen(pathLen, offset);
+        const engine::Vec3 ahead = road->GetPointByLen(pathLen + 1.f, offset);
+        selfTrans->SetPositionAndRotation(pos, engine::math::LookRotation(ahead - pos));
+    }
+    isFlying = true;
+    if (shellTrans) {
+        engine::Tweens::KillTweensOf(shellTrans);
+        shellTrans->SetLocalRotation(engine::math::Identity());
+        engine::Tweens::RotateLocal(shellTrans, engine::Vec3(0.f, 180.f, 0.f), kSpinTime)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
+    }
+}
+
+void TurtleShellBehaviour::FixedUpdate() {
+    if (!isFlying) return;
+    const RoadPathManager* road = RoadPathManager::Instance;
+    if (!road) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    speed = std::min(speed + acceleration, maxSpeed);
+    moveLen += speed * dt;
+    const engine::Vec3 pos = road->GetPointByLen(moveLen, xOffset);
+    const engine::Vec3 along = road->GetPointByLen(moveLen + 1.f, xOffset) - pos;
+    const engine::Vec3 forward =
+        engine::math::Lerp(selfTrans->forward(), engine::math::Normalized(along), kTurnRate * dt);
+    selfTrans->SetPositionAndRotation(pos, engine::math::LookRotation(forward));
+    if (moveLen - startLen > maxLen) {
+        isFlying = false;
+        Recycle();
+    }
+}
+
+void TurtleShellBehaviour::OnTriggerEnter(engine::Collider& other) {
+    if (!isFlying) return;
+    if (PropControl* car = RacingCarOf(other)) {
+        if (car == selfPropControl) return;
+        propControl = car;
+        SceneParticle("explosion", selfTrans->position() + engine::kUp * 3.f);
+        car->TurtleShellHit();
+        isFlying = false;
+        Recycle();
+        if (car->isPlayer && PropTips::Instance) PropTips::Instance->ShowBeHit(TipType());
+        AttackerTip(TipType());
+        return;
+    }
+    if (NormalCarControl* traffic = TrafficCarOf(other)) {
+        normalCar = traffic;
+        SceneParticle("explosion", selfTrans->position() + engine::kUp * 3.f);
+        BlowUpTraffic(*traffic);
+        isFlying = false;
+        Recycle();
+    }
+}
+
+}  // namespace game
