@@ -7,6 +7,8 @@
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
 #include "game/models/Names.h"
+#include "game/models/looks/HeroCarLook.h"
+#include "game/models/looks/RobotLook.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/MechaAnimatorManager.h"
 
@@ -71,6 +73,7 @@ engine::Node* HeroCarModels::BuildCar(engine::World& world, std::string_view nam
     engine::Node* body = modelparts::Part(root, model + "che");
     modelparts::Wheels(body, model, shape->halfTrack, shape->frontZ, shape->rearZ, shape->wheelRadius);
     root->AddComponent<AnimatorManager>();
+    looks::HeroCarLook::Dress(*root, name);
     return root;
 }
 
@@ -86,6 +89,7 @@ engine::Node* HeroCarModels::BuildRobot(engine::World& world, std::string_view n
     modelparts::Part(root, "LegL", Vec3(-h * 0.12f, h * 0.25f, 0.f));
     modelparts::Part(root, "LegR", Vec3(h * 0.12f, h * 0.25f, 0.f));
     root->AddComponent<MechaAnimatorManager>();
+    looks::RobotLook::Dress(*root, name, h);
     return root;
 }
 

@@ -4,6 +4,8 @@
 #include "game/models/HeroCarModels.h"
 #include "game/models/ModelParts.h"
 #include "game/models/RoadItemModels.h"
+#include "game/models/RoadModels.h"
+#include "game/models/SceneryModels.h"
 #include "game/models/WeaponModels.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void RaceModels::Register() {
     HeroCarModels::Register();
     CarSlotModels::Register();
     RoadItemModels::Register();
+    RoadModels::Register();
+    SceneryModels::Register();
     WeaponModels::Register();
 }
 

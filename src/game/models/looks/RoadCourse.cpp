@@ -1,0 +1,161 @@
+#include "game/models/looks/RoadCourse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/track/RoadPathManager.h"
+
+namespace game::looks {
+
+using engine::Vec3;
+
+namespace {
+
+// Sample counts kept within reason whatever the table says: a lap of tens of kilometres still
+// builds in a moment.
+constexpr int kMaxSamples = 8000;
+
+int SampleCount(float length, float spacing) {
+    const float steps = length / std::max(spacing, 0.5f);
+    return std::clamp(static_cast<int>(std::lround(steps)), 3, kMaxSamples);
+}
+
+// Horizontal distance from p to the segment a–b, and where along it (0 … 1) the nearest point is.
+float SegmentDistance(float px, float pz, const Vec3& a, const Vec3& b, float& t) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float len2 = dx * dx + dz * dz;
+    t = len2 > 1e-8f ? std::clamp(((px - a.x) * dx + (pz - a.z) * dz) / len2, 0.f, 1.f) : 0.f;
+    const float ex = a.x + dx * t - px, ez = a.z + dz * t - pz;
+    return std::sqrt(ex * ex + ez * ez);
+}
+
+}  // namespace
+
+RoadCourse RoadCourse::FromRoad(const RoadPathManager& road, float spacing) {
+    RoadCourse course;
+    if (!road.IsReady()) return course;
+    const int n = SampleCount(road.pathLen, spacing);
+    const float step = road.pathLen / static_cast<float>(n);
+    course.samples_.reserve(static_cast<size_t>(n));
+    int hint = 0;
+    for (int i = 0; i < n; ++i) {
+        const float len = step * static_cast<float>(i);
+        Sample s;
+        s.position = road.GetPointByLen(len, 0.f, hint);
+        // The offset the cars are placed by, so the road's lanes are where the cars drive.
+        Vec3 left = road.GetPointByLen(len, 1.f, hint) - s.position;
+        left.y = 0.f;
+        if (glm::dot(left, left) > 1e-8f) s.left = glm::normalize(left);
+        s.length = len;
+        course.samples_.push_back(s);
+    }
+    course.length_ = road.pathLen;
+    course.Index();
+    return course;
+}
+
+RoadCourse RoadCourse::FromLoop(const std::vector<Vec3>& points, float spacing) {
+    RoadCourse course;
+    if (points.size() < 3) return course;
+    std::vector<float> lengths{0.f};
+    for (size_t i = 0; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + glm::distance(points[i], points[(i + 1) % points.size()]));
+    const float total = lengths.back();
+    if (!(total > 0.f)) return course;
+    const int n = SampleCount(total, spacing);
+    const float step = total / static_cast<float>(n);
+    size_t seg = 0;
+    for (int i = 0; i < n; ++i) {
+        const float len = step * static_cast<float>(i);
+        while (seg + 1 < points.size() && lengths[seg + 1] <= len) ++seg;
+        const Vec3& a = points[seg];
+        const Vec3& b = points[(seg + 1) % points.size()];
+        const float segLen = lengths[seg + 1] - lengths[seg];
+        const float t = segLen > 0.f ? (len - lengths[seg]) / segLen : 0.f;
+        Sample s;
+        s.position = glm::mix(a, b, t);
+        const Vec3 dir = b - a;
+        const Vec3 left(-dir.z, 0.f, dir.x);
+        if (glm::dot(left, left) > 1e-8f) s.left = glm::normalize(left);
+        s.length = len;
+        course.samples_.push_back(s);
+    }
+    course.length_ = total;
+    course.Index();
+    return course;
+}
+
+void RoadCourse::Index() {
+    if (samples_.empty()) return;
+    bounds_.min = bounds_.max = samples_.front().position;
+    double sum = 0.0;
+    for (const Sample& s : samples_) {
+        bounds_.min = glm::min(bounds_.min, s.position);
+        bounds_.max = glm::max(bounds_.max, s.position);
+        sum += s.position.y;
+    }
+    meanHeight_ = static_cast<float>(sum / static_cast<double>(samples_.size()));
+    minHeight_ = bounds_.min.y;
+    maxHeight_ = bounds_.max.y;
+    columns_ = std::max(1, static_cast<int>((bounds_.max.x - bounds_.min.x) / cellSize_) + 1);
+    rows_ = std::max(1, static_cast<int>((bounds_.max.z - bounds_.min.z) / cellSize_) + 1);
+    cells_.assign(static_cast<size_t>(columns_ * rows_), {});
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        const Vec3& p = samples_[i].position;
+        cells_[static_cast<size_t>(CellZ(p.z) * columns_ + CellX(p.x))].push_back(static_cast<int>(i));
+    }
+}
+
+int RoadCourse::CellX(float x) const {
+    return std::clamp(static_cast<int>(std::floor((x - bounds_.min.x) / cellSize_)), 0, columns_ - 1);
+}
+
+int RoadCourse::CellZ(float z) const {
+    return std::clamp(static_cast<int>(std::floor((z - bounds_.min.z) / cellSize_)), 0, rows_ - 1);
+}
+
+float RoadCourse::Curvature(int i) const {
+    const int n = static_cast<int>(samples_.size());
+    if (n < 3) return 0.f;
+    const Vec3& a = samples_[static_cast<size_t>((i - 1 + n) % n)].position;
+    const Vec3& b = samples_[static_cast<size_t>((i + n) % n)].position;
+    const Vec3& c = samples_[static_cast<size_t>((i + 1) % n)].position;
+    const float h1 = std::atan2(b.x - a.x, b.z - a.z);
+    const float h2 = std::atan2(c.x - b.x, c.z - b.z);
+    float turn = h2 - h1;
+    while (turn > glm::pi<float>()) turn -= 2.f * glm::pi<float>();
+    while (turn < -glm::pi<float>()) turn += 2.f * glm::pi<float>();
+    const float step = glm::distance(glm::vec2(a.x, a.z), glm::vec2(c.x, c.z)) * 0.5f;
+    return step > 1e-4f ? turn / step : 0.f;
+}
+
+RoadCourse::Nearest RoadCourse::NearestTo(float x, float z) const {
+    Nearest best;
+    if (empty()) return best;
+    const int n = static_cast<int>(samples_.size());
+    auto consider = [&](int i) {
+        for (int j : {i - 1, i}) {
+            const int a = (j + n) % n, b = (j + 1) % n;
+            const Sample& sa = samples_[static_cast<size_t>(a)];
+            const Sample& sb = samples_[static_cast<size_t>(b)];
+            float t = 0.f;
+            const float d = SegmentDistance(x, z, sa.position, sb.position, t);
+            if (d < best.distance) {
+                best.distance = d;
+                best.height = glm::mix(sa.position.y, sb.position.y, t);
+                const float end = b == 0 ? length_ : sb.length;
+                best.length = glm::mix(sa.length, end, t);
+            }
+        }
+    };
+    // Widen the search until the nearest point found is nearer than anything outside the area.
+    for (float radius = cellSize_;; radius *= 2.f) {
+        VisitCells(x, z, radius, consider);
+        const bool coversAll = radius > glm::length(bounds_.max - bounds_.min) +
+                                            std::fabs(x - bounds_.min.x) + std::fabs(z - bounds_.min.z);
+        if (best.distance <= radius || coversAll) break;
+    }
+    return best;
+}
+
+}  // namespace game::looks
