@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Http.h"
+#include "game/ui/QualitySetting.h"
 
 namespace app {
 namespace {
@@ -41,7 +42,35 @@ std::string HelpText() {
            "                      send a host message to the build configuration at the start\n"
            "                      (repeatable), e.g. SetPayVersionType=2\n"
            "  --leaderboard-url URL\n"
-           "                      the leaderboard service's base address for this run\n";
+           "                      the leaderboard service's base address for this run\n"
+           "  --quality high|middle|low\n"
+           "                      fix the device quality tier (box animations run on high only)\n"
+           "\n"
+           "The headless game (with --headless):\n"
+           "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
+           "                      and print one JSON result line when the score screen has credited\n"
+           "                      the rewards\n"
+           "  --endless           the same for an endless run\n"
+           "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
+           "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
+           "                      held prop, the skill buttons)\n"
+           "  --script FILE       scripted presses, one per line: TIME ACTION KIND NAME\n"
+           "                        TIME    seconds of game time from the start (12.5), or after\n"
+           "                                the line before (+0.5)\n"
+           "                        ACTION  press, release or tap (press, release a frame later)\n"
+           "                                with KIND key, pad or button; wait with KIND box,\n"
+           "                                button, racing or result; or quit\n"
+           "                        NAME    a key (Space, LeftArrow, Alpha1, Escape, Return...),\n"
+           "                                a gamepad button (A, B, DPadLeft...), a UI button's\n"
+           "                                node name, or a box id (GameEndingScore...)\n"
+           "                      e.g. '+0 wait box GameSkill', '+1.5 tap key Space',\n"
+           "                      '+0.2 press button LeftBtn'; # starts a comment; see\n"
+           "                      docs/script-format.md\n"
+           "  --soak N            N autopiloted races over random levels, heroes and seeds (with\n"
+           "                      --seed S), a result line each and a summary line\n"
+           "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
+           "                      per race in a soak)\n"
+           "  Without --data-dir a fresh temporary profile is used and removed afterwards.\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -132,10 +161,80 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.leaderboardUrl = v;
+        } else if (a == "--race") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 100000, n)) {
+                error = "--race needs a level number from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.raceLevel = static_cast<int>(n);
+        } else if (a == "--endless") {
+            out.endless = true;
+        } else if (a == "--hero") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 101, 99999, n)) {
+                error =
+                    "--hero needs a model id (type x 100 + level, e.g. 101), not '" + std::string(v) + "'";
+                return false;
+            }
+            out.hero = static_cast<int>(n);
+        } else if (a == "--autopilot") {
+            out.autopilot = true;
+        } else if (a == "--script") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!*v) {
+                error = "--script needs a file";
+                return false;
+            }
+            out.scriptFile = v;
+        } else if (a == "--soak") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 1000000, n)) {
+                error = "--soak needs a number of races from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.soakRaces = static_cast<int>(n);
+        } else if (a == "--quality") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!game::QualitySetting::ParseLevel(v, nullptr)) {
+                error = "--quality needs high, middle or low, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.quality = v;
+        } else if (a == "--max-seconds") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 100000000, n)) {
+                error = "--max-seconds needs a whole number of seconds from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.maxSeconds = static_cast<double>(n);
         } else {
             error = "unknown option '" + std::string(a) + "'";
             return false;
         }
+    }
+    const bool game = out.raceLevel > 0 || out.endless || out.soakRaces > 0;
+    if (out.raceLevel > 0 && out.endless) {
+        error = "--race and --endless cannot be combined; pick one";
+        return false;
+    }
+    if (out.soakRaces > 0 && (out.raceLevel > 0 || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
+        error = "--soak picks its own levels and heroes; it takes no --race, --endless, --hero or --script";
+        return false;
+    }
+    if (!game && (out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
+        error = "--hero, --autopilot and --script need --race LEVEL, --endless or --soak N";
+        return false;
+    }
+    if (game && !out.headless) {
+        error = "--race, --endless and --soak run the headless game; add --headless";
+        return false;
     }
     return true;
 }

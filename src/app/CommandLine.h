@@ -30,6 +30,20 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> hostMessages;
     // The leaderboard service's base address for this run ("" keeps the setting).
     std::string leaderboardUrl;
+    // The headless game: race level `raceLevel` (0: none) or an endless run, with the hero of
+    // model id `hero` (0: the profile's choice), the autopilot at the wheel, scripted presses.
+    int raceLevel = 0;
+    bool endless = false;
+    int hero = 0;
+    bool autopilot = false;
+    std::string scriptFile;
+    // `--soak N`: N autopiloted races over random levels, heroes and seeds (0: no soak).
+    int soakRaces = 0;
+    // `--quality high|middle|low` fixes the device quality tier ("" lets the game decide).
+    std::string quality;
+    // A headless game that has not finished after this many simulated seconds stops with an
+    // error (0: the default limit).
+    double maxSeconds = 0.0;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

@@ -1,0 +1,129 @@
+#include "app/RaceWatcher.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "game/data/GameLevelModel.h"
+#include "game/flow/GameData.h"
+#include "game/profile/PlayerData.h"
+#include "game/props/PropControl.h"
+#include "game/props/RandomProp.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+#include "game/race/PlayerCarControl.h"
+#include "game/track/RoadPathManager.h"
+#include "game/ui/GameUIManager.h"
+
+namespace app {
+namespace {
+
+using Item = game::PlayerData::ItemType;
+
+bool ScoreScreenUp() {
+    const game::GameUIManager* boxes = game::GameUIManager::Instance;
+    if (!boxes) return false;
+    const engine::Node* root = boxes->GetBoxRoot(game::UISceneModuleType::GameEndingScore);
+    return root && root->activeInHierarchy() && boxes->curBoxType == game::UISceneModuleType::GameEndingScore;
+}
+
+// Numbers as JSON: finite, with a fixed number of decimals so that equal runs print equal lines.
+std::string Fixed(double v, int decimals) {
+    if (!std::isfinite(v)) v = 0.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+}  // namespace
+
+void RaceWatcher::NewRaceScene() {
+    game::PlayerData& profile = game::PlayerData::Instance();
+    figures_ = RaceFigures{};
+    figures_.hero = profile.GetSelectedModel();
+    coinsBefore_ = profile.GetItemNum(Item::Coin);
+    eggsBefore_ = profile.GetItemNum(Item::ColorEgg);
+    heldProp_ = 0;
+    active_ = true;
+    reported_ = false;
+}
+
+void RaceWatcher::Observe(engine::World&) {
+    if (!active_ || reported_) return;
+    Snapshot();
+    WatchProps();
+}
+
+void RaceWatcher::Snapshot() {
+    const game::CarManager* race = game::CarManager::Instance;
+    const game::GameData* data = game::GameData::Instance;
+    if (!race || !data || !race->isStart) return;
+    figures_.level = request_.endless ? 0 : race->curLevel;
+    figures_.rule = std::string(game::GameLevelModelName(race->gameLevelModel));
+    figures_.won = data->IsWin;
+    figures_.rank = race->finalRank > 0 ? race->finalRank : data->rank();
+    figures_.time = race->playerUseTime;
+    figures_.propsUsed = data->itemUseCount();
+    figures_.hitsTaken = data->beHitCount();
+    figures_.stars = data->IsWin ? data->StarCount : 0;
+    if (const game::CarMove* car = race->playerCarMove) {
+        figures_.distance = car->moveLen;
+        const game::RoadPathManager* road = game::RoadPathManager::Instance;
+        if (road && road->pathLen > 0.f) figures_.laps = static_cast<int>(car->moveLen / road->pathLen);
+    }
+}
+
+void RaceWatcher::WatchProps() {
+    const game::PlayerCarControl* player = game::PlayerCarControl::Instance;
+    const game::PropControl* props = player ? player->propCon : nullptr;
+    if (!props) return;
+    const int now = props->curHavePropId;
+    if (now == heldProp_) return;
+    if (now != 0) {
+        ++figures_.propsTaken;
+        if (dynamic_cast<const game::RandomProp*>(props->item)) ++figures_.propBoxes;
+        // A new prop over one not yet fired: the old one is gone unused.
+        if (heldProp_ != 0) ++figures_.propsLost;
+    }
+    heldProp_ = now;
+}
+
+bool RaceWatcher::TakeResult() {
+    if (!active_ || reported_ || !ScoreScreenUp()) return false;
+    game::PlayerData& profile = game::PlayerData::Instance();
+    figures_.coins = profile.GetItemNum(Item::Coin) - coinsBefore_;
+    figures_.eggs = profile.GetItemNum(Item::ColorEgg) - eggsBefore_;
+    reported_ = true;
+    active_ = false;
+    return true;
+}
+
+std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const {
+    const RaceFigures& f = figures_;
+    std::string line = "{";
+    line += "\"level\":" + std::to_string(f.level);
+    line += ",\"mode\":\"" + std::string(request_.endless ? "endless" : "level") + "\"";
+    line += ",\"rule\":\"" + f.rule + "\"";
+    line += ",\"won\":" + std::string(f.won ? "true" : "false");
+    line += ",\"rank\":" + std::to_string(f.rank);
+    line += ",\"time\":" + Fixed(f.time, 2);
+    line += ",\"coins\":" + std::to_string(f.coins);
+    line += ",\"eggs\":" + std::to_string(f.eggs);
+    line += ",\"distance\":" + Fixed(f.distance, 1);
+    line += ",\"laps\":" + std::to_string(f.laps);
+    line += ",\"props_used\":" + std::to_string(f.propsUsed);
+    line += ",\"hits_taken\":" + std::to_string(f.hitsTaken);
+    line += ",\"stars\":" + std::to_string(f.stars);
+    line += ",\"prop_boxes\":" + std::to_string(f.propBoxes);
+    line += ",\"props_taken\":" + std::to_string(f.propsTaken);
+    line += ",\"props_lost\":" + std::to_string(f.propsLost);
+    line += ",\"hero\":" + std::to_string(f.hero);
+    line += ",\"seed\":" + std::to_string(request_.seed);
+    line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);
+    line += ",\"wall_seconds\":" + Fixed(wallSeconds, 2);
+    line += "}";
+    return line;
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+// RaceWatcher: follows one race of the headless game from the outside, as a spectator would: it
+// notes the race's figures every frame while the race scene is up, counts the props the
+// player's car takes and loses, and tells when the score screen has credited the rewards. It
+// then writes the race's one-line JSON result.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// What the program asked for.
+struct RaceRequest {
+    bool endless = false;
+    int level = 0;
+    int hero = 0;
+    uint32_t seed = 0;
+};
+
+// A race's figures, as the result line prints them.
+struct RaceFigures {
+    int level = 0;
+    // The hero model raced.
+    int hero = 0;
+    std::string rule;
+    bool won = false;
+    int rank = 0;
+    double time = 0.0;
+    int coins = 0;
+    int eggs = 0;
+    double distance = 0.0;
+    int laps = 0;
+    int propsUsed = 0;
+    int hitsTaken = 0;
+    int stars = 0;
+    // Prop pickups: from prop boxes, in all, and props replaced before they were fired.
+    int propBoxes = 0;
+    int propsTaken = 0;
+    int propsLost = 0;
+};
+
+class RaceWatcher {
+  public:
+    // What the next races are (a restart from the score screen races the same again).
+    void SetRequest(const RaceRequest& request) { request_ = request; }
+    // A race scene has just been loaded: a new race begins; the profile's coins and eggs now are
+    // the base of what its score screen credits.
+    void NewRaceScene();
+    // Called after every frame.
+    void Observe(engine::World& world);
+    // The score screen of this race has credited the rewards (true once per race).
+    bool TakeResult();
+    // The race is under way or over, but not yet reported.
+    bool Active() const { return active_; }
+    const RaceFigures& figures() const { return figures_; }
+    const RaceRequest& request() const { return request_; }
+    // The one-line JSON result.
+    std::string ResultLine(double simSeconds, double wallSeconds) const;
+
+  private:
+    void Snapshot();
+    void WatchProps();
+
+    RaceRequest request_;
+    RaceFigures figures_;
+    bool active_ = false;
+    bool reported_ = false;
+    int coinsBefore_ = 0;
+    int eggsBefore_ = 0;
+    int heldProp_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,276 @@
+#include "game/race/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/flow/GameData.h"
+#include "game/props/BananaBehaviour.h"
+#include "game/props/CreatePropManager.h"
+#include "game/props/MineBehaviour.h"
+#include "game/props/PropControl.h"
+#include "game/props/PropType.h"
+#include "game/props/RandomProp.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+#include "game/race/NormalCarItem.h"
+#include "game/race/PlayerCarControl.h"
+
+namespace game {
+namespace {
+
+// Lanes the autopilot picks from: every 4 units across the road.
+constexpr int kLanes = 4;
+constexpr float kLaneWidth = 4.f;
+// Steering stops this close to the target offset.
+constexpr float kSteerDeadZone = 0.6f;
+// A box counts as in a lane this close to its centre.
+constexpr float kBoxCatch = 2.5f;
+// Frames between two surveys of the road.
+constexpr int kSurveyFrames = 2;
+
+bool Racing() {
+    const GameData* data = GameData::Instance;
+    return data && !data->IsPause() && !data->IsWin;
+}
+
+// Props that go ahead of the car and want a rival in front.
+bool IsForwardWeapon(int prop) {
+    switch (static_cast<PropType>(prop)) {
+        case PropType::FlyBmob:
+        case PropType::Missile:
+        case PropType::FireBall:
+        case PropType::Gloves:
+        case PropType::CuttleFish:
+        case PropType::GreenTurtleShell:
+        case PropType::RedTurtleShell:
+        case PropType::Lighting:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Props left on the road behind the car.
+bool IsDropped(int prop) {
+    return prop == static_cast<int>(PropType::BananaPeel) || prop == static_cast<int>(PropType::Mine);
+}
+
+}  // namespace
+
+void Autopilot::Awake() {
+    Instance = this;
+}
+
+void Autopilot::OnDestroy() {
+    HoldLeft(false);
+    HoldRight(false);
+    if (Instance == this) Instance = nullptr;
+}
+
+CarMove* Autopilot::Car() {
+    if (car_ && !car_->IsDestroyed()) return car_;
+    car_ = nullptr;
+    props_ = nullptr;
+    if (PlayerCarControl::Instance && PlayerCarControl::Instance->carMove)
+        car_ = PlayerCarControl::Instance->carMove;
+    else if (CarManager::Instance && CarManager::Instance->playerCarMove)
+        car_ = CarManager::Instance->playerCarMove;
+    if (car_) {
+        props_ = car_->propCon ? car_->propCon : car_->GetComponent<PropControl>();
+        targetX = car_->xOffset;
+    }
+    return car_;
+}
+
+void Autopilot::Update() {
+    CarMove* car = Car();
+    if (!car) return;
+    if (!Racing() || !car->isRunning) {
+        HoldLeft(false);
+        HoldRight(false);
+        return;
+    }
+    if (frame_++ % kSurveyFrames == 0) Survey();
+    ChooseLane();
+    FireProp();
+}
+
+void Autopilot::FixedUpdate() {
+    if (car_ && Racing() && car_->isRunning) Steer();
+}
+
+void Autopilot::Survey() {
+    obstacles_.clear();
+    boxes_.clear();
+    const float here = car_->moveLen;
+    auto near = [&](float len) {
+        return len > here - 5.f && len < here + std::max(lookAhead, propReach) + 10.f;
+    };
+    if (const CreatePropManager* pickups = CreatePropManager::Instance) {
+        for (const ItemContentStru& item : pickups->usingItemContentList) {
+            engine::Node* n = item.selfTrans;
+            if (!n || n->IsDestroyed() || !n->activeInHierarchy()) continue;
+            if (item.isCar) {
+                const auto* traffic = n->GetComponent<NormalCarItem>();
+                const CarMove* move = traffic ? traffic->carMove : nullptr;
+                if (move && move->isRunning && near(move->moveLen))
+                    obstacles_.push_back({move->moveLen, move->xOffset});
+                else if (!move && near(item.pathZ))
+                    obstacles_.push_back({item.pathZ, item.pos.x});
+            } else if (const auto* box = n->GetComponent<RandomProp>()) {
+                if (box->IsReady() && near(item.pathZ)) boxes_.push_back({item.pathZ, item.pos.x});
+            }
+        }
+    }
+    if (const CarManager* race = CarManager::Instance) {
+        for (const CarMove* rival : race->carMoveList) {
+            if (rival == car_ || !rival->node()->activeInHierarchy() || !near(rival->moveLen)) continue;
+            obstacles_.push_back({rival->moveLen, rival->xOffset});
+        }
+    }
+    // Hazards lie where they were dropped; their place along the road is worked out from the
+    // car's own place and the road's direction here.
+    engine::Vec3 forward = car_->curCenterMoveDir;
+    forward.y = 0.f;
+    if (glm::length(forward) < 1e-3f) return;
+    forward = glm::normalize(forward);
+    const engine::Vec3 left(-forward.z, 0.f, forward.x);
+    const engine::Vec3 at = car_->node()->position();
+    auto addHazard = [&](const engine::Node* n) {
+        const engine::Vec3 d = n->position() - at;
+        const float ahead = glm::dot(d, forward);
+        if (ahead > -3.f && ahead < lookAhead)
+            obstacles_.push_back({here + ahead, car_->xOffset + glm::dot(d, left)});
+    };
+    for (const BananaBehaviour* peel : world()->FindObjectsOfType<BananaBehaviour>()) addHazard(peel->node());
+    for (const MineBehaviour* mine : world()->FindObjectsOfType<MineBehaviour>()) addHazard(mine->node());
+}
+
+float Autopilot::Gap(float x) const {
+    float gap = 1e9f;
+    for (const Obstacle& o : obstacles_) {
+        const float d = o.len - car_->moveLen;
+        if (d > -3.f && d < lookAhead && std::fabs(o.x - x) < clearance) gap = std::min(gap, d);
+    }
+    return gap;
+}
+
+float Autopilot::LaneScore(float x, bool wantBox) const {
+    const float gap = std::min(Gap(x), lookAhead * 2.f);
+    // Clear lanes first, then the nearest one, then the centre of the road.
+    float score = gap - 2.f * std::fabs(x - car_->xOffset) - 0.1f * std::fabs(x);
+    if (wantBox && gap >= lookAhead) {
+        float best = 0.f;
+        for (const Box& b : boxes_) {
+            const float d = b.len - car_->moveLen;
+            // A box needs room to reach: the lateral move at about 25 units sideways per second.
+            const float reach = std::fabs(b.x - car_->xOffset) * 1.6f;
+            if (d < 4.f + reach || d > propReach || std::fabs(b.x - x) > kBoxCatch) continue;
+            best = std::max(best, 60.f - 0.3f * d);
+        }
+        score += best;
+    }
+    return score;
+}
+
+void Autopilot::ChooseLane() {
+    // An empty slot (or a prop about to be fired) makes the next box worth a detour; a prop that
+    // cannot be fired now would only be replaced by the box.
+    const bool wantBox = !props_ || props_->curHavePropId == 0 || !PropLocked();
+    const float lo = car_->minXOffset + 1.f;
+    const float hi = car_->maxXOffset - 1.f;
+    float best = std::clamp(targetX, lo, hi);
+    float bestScore = LaneScore(best, wantBox) + 5.f;
+    for (int lane = -kLanes; lane <= kLanes; ++lane) {
+        const float x = std::clamp(kLaneWidth * static_cast<float>(lane), lo, hi);
+        const float score = LaneScore(x, wantBox);
+        if (score > bestScore) {
+            bestScore = score;
+            best = x;
+        }
+    }
+    targetX = best;
+}
+
+void Autopilot::Steer() {
+    const float err = targetX - car_->xOffset;
+    HoldLeft(err > kSteerDeadZone);
+    HoldRight(err < -kSteerDeadZone);
+}
+
+void Autopilot::HoldLeft(bool on) {
+    left_ = on;
+    if (car_ && !car_->IsDestroyed()) {
+        car_->isTurnLeft = left_;
+        if (on) car_->isTurnRight = false;
+    }
+}
+
+void Autopilot::HoldRight(bool on) {
+    right_ = on;
+    if (car_ && !car_->IsDestroyed()) {
+        car_->isTurnRight = right_ && !left_;
+    }
+}
+
+bool Autopilot::PropLocked() const {
+    return props_ && (props_->isSpeedUp || props_->isShapeShift);
+}
+
+bool Autopilot::RivalAhead(float within) const {
+    const CarManager* race = CarManager::Instance;
+    if (!race) return false;
+    for (const CarMove* rival : race->carMoveList) {
+        if (rival == car_ || !rival->node()->activeInHierarchy()) continue;
+        const float d = rival->moveLen - car_->moveLen;
+        if (d > 0.f && d < within) return true;
+    }
+    return false;
+}
+
+bool Autopilot::RivalBehind(float within) const {
+    const CarManager* race = CarManager::Instance;
+    if (!race) return false;
+    for (const CarMove* rival : race->carMoveList) {
+        if (rival == car_ || !rival->node()->activeInHierarchy()) continue;
+        const float d = car_->moveLen - rival->moveLen;
+        if (d > 0.f && d < within) return true;
+    }
+    return false;
+}
+
+bool Autopilot::BoxInPath(float within) const {
+    for (const Box& b : boxes_) {
+        const float d = b.len - car_->moveLen;
+        if (d > -1.f && d < within && std::fabs(b.x - car_->xOffset) < clearance) return true;
+    }
+    return false;
+}
+
+void Autopilot::FireProp() {
+    if (!props_) return;
+    const int prop = props_->curHavePropId;
+    const float now = engine::Time::time;
+    if (prop != heldProp_) {
+        heldProp_ = prop;
+        heldSince_ = now;
+    }
+    if (prop == 0 || PropLocked() || now - heldSince_ < reactionSeconds) return;
+    bool fire = true;
+    if (IsForwardWeapon(prop))
+        fire = RivalAhead(180.f);
+    else if (IsDropped(prop))
+        fire = RivalBehind(60.f);
+    // Never hold on to a prop long, and never into the next box, which would replace it.
+    if (!fire && (now - heldSince_ >= holdSeconds || BoxInPath(25.f))) fire = true;
+    if (!fire) return;
+    props_->UseCurProp();
+    ++propsFired;
+    heldProp_ = props_->curHavePropId;
+    heldSince_ = now;
+}
+
+}  // namespace game

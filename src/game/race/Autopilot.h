@@ -1,0 +1,80 @@
+#pragma once
+// Autopilot: a computer driver at the wheel of the player's car, driving as a player would: it
+// holds the steering buttons, fires the held prop and presses the skill buttons through the same
+// calls the HUD's buttons make. It keeps to its lane until traffic, a rival or a dropped hazard
+// comes within reach, then takes the nearest clear lane; when its prop slot is free it heads for
+// the next prop box; it fires what it holds (weapons when a rival is in reach, or after a short
+// while) so that no prop is lost to the next pickup.
+
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class CarMove;
+class PropControl;
+
+class Autopilot : public engine::Component {
+  public:
+    // The autopilot of the running race; null when none drives.
+    static inline Autopilot* Instance = nullptr;
+
+    // How far ahead a lane must be clear, and how far apart two cars must be to pass (units).
+    float lookAhead = 70.f;
+    float clearance = 4.8f;
+    // How far ahead prop boxes are looked for (units).
+    float propReach = 140.f;
+    // Seconds a prop is held before it is fired without a target (weapons, droppers).
+    float holdSeconds = 2.5f;
+    // Seconds between taking a prop and firing it at the earliest (a player's reaction).
+    float reactionSeconds = 0.25f;
+
+    // The lateral offset being steered for.
+    float targetX = 0.f;
+    // Props fired.
+    int propsFired = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // The player's car, once the race has built it.
+    CarMove* Car();
+
+  private:
+    struct Obstacle {
+        float len;
+        float x;
+    };
+    struct Box {
+        float len;
+        float x;
+    };
+
+    void Survey();
+    float Gap(float x) const;
+    float LaneScore(float x, bool wantBox) const;
+    void ChooseLane();
+    void Steer();
+    void FireProp();
+    bool PropLocked() const;
+    bool RivalAhead(float within) const;
+    bool RivalBehind(float within) const;
+    bool BoxInPath(float within) const;
+    void HoldLeft(bool on);
+    void HoldRight(bool on);
+
+    CarMove* car_ = nullptr;
+    PropControl* props_ = nullptr;
+    std::vector<Obstacle> obstacles_;
+    std::vector<Box> boxes_;
+    int heldProp_ = 0;
+    float heldSince_ = 0.f;
+    bool left_ = false;
+    bool right_ = false;
+    int frame_ = 0;
+};
+
+}  // namespace game

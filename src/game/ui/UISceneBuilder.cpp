@@ -1,0 +1,35 @@
+#include "game/ui/UISceneBuilder.h"
+
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/flow/GameSceneBuilder.h"
+#include "game/services/AndroidPackage.h"
+#include "game/ui/LoadingPage.h"
+#include "game/ui/MarvoMain.h"
+#include "game/ui/SceneType.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UISceneSetup.h"
+
+namespace game {
+
+void UISceneBuilder::RegisterScenes(engine::World& world) {
+    world.scenes().Register(SceneTypeName(SceneType::UIScene), [](engine::World& w) { Build(w); });
+    world.scenes().Register(SceneTypeName(SceneType::GameScene),
+                            [](engine::World& w) { GameSceneBuilder::Build(w); });
+}
+
+void UISceneBuilder::RegisterTemplates() {
+    UISceneSetup::RegisterFrameworkTemplates();
+    LoadingPage::RegisterTemplate();
+}
+
+UIManager* UISceneBuilder::Build(engine::World& world) {
+    RegisterTemplates();
+    // The service first, so that the boot component finds it awake.
+    world.CreateNode("AndroidPackage")->AddComponent<AndroidPackage>();
+    world.CreateNode("MarvoMain")->AddComponent<MarvoMain>();
+    return static_cast<UIManager*>(UISceneSetup::Build(world, SceneType::UIScene));
+}
+
+}  // namespace game
