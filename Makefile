@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Until the window lands the game runs headless for a short while.
 ARGS ?= --headless --frames 300
 
-.PHONY: deps build play test bench fuzz clean
+.PHONY: deps build play test bench fuzz soak clean
 
 deps:
 	@bash scripts/deps.sh
@@ -27,6 +27,16 @@ bench: build
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# N autopiloted races over random levels, heroes and seeds in one process, under AddressSanitizer
+# and UndefinedBehaviorSanitizer (the dev build); e.g. make soak SOAK_RACES=50 SOAK_SEED=7
+SOAK_RACES ?= 200
+SOAK_SEED ?= 1
+soak: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target mecharally
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		./build/dev/mecharally --headless --soak $(SOAK_RACES) --seed $(SOAK_SEED)
 
 clean:
 	rm -rf build

@@ -93,6 +93,7 @@ int HeadlessGame::Setup() {
             return 1;
         }
         engine::Files::SetDataDirectory(temp_->path());
+        engine::Log::Info("headless profile: " + temp_->path() + " (removed at the end)");
     }
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
