@@ -79,3 +79,49 @@ void BM_WholeRaceWithTraffic(benchmark::State& state) {
 BENCHMARK(BM_WholeRaceWithTraffic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The same 3-lap race (level 27, five cars) with everything on: the pickup layout with coins,
+// prop boxes, pads and traffic, the autopilot taking pickups and firing its props and skill
+// buttons, the opponents using theirs, weapons in flight, car and scene effects, the camera and
+// the race flow from the camera sweep and countdown to the finish. Reports simulated race seconds
+// per wall second; the scene's build, the camera sweep and the countdown are left out of the time.
+void BM_WholeRaceWithPickupsAndWeapons(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    double simulated = 0.0;
+    double used = 0.0;
+    double coins = 0.0;
+    double components = 0.0;
+    for (auto _ : state) {
+        racetest::DriverOptions options;
+        options.level = 27;
+        options.hero = 105;
+        options.seed = 5;
+        options.props = true;
+        // Building the scene, the camera sweep and the countdown are not the race.
+        state.PauseTiming();
+        auto driver = std::make_unique<racetest::RaceDriver>(options);
+        state.ResumeTiming();
+        const racetest::RaceResult r = driver->Run();
+        if (!r.decided || r.cars != 5) {
+            state.SkipWithError("the race did not run to its end with five cars");
+            return;
+        }
+        simulated += r.raceSeconds;
+        used += r.propsUsed;
+        coins += r.coins;
+        components += driver->world().ComponentCount();
+        state.PauseTiming();
+        driver.reset();
+        state.ResumeTiming();
+    }
+    state.counters["race_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["props_used"] = benchmark::Counter(used, benchmark::Counter::kAvgIterations);
+    state.counters["coins"] = benchmark::Counter(coins, benchmark::Counter::kAvgIterations);
+    state.counters["components"] = benchmark::Counter(components, benchmark::Counter::kAvgIterations);
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRaceWithPickupsAndWeapons)->Unit(benchmark::kMillisecond);
+
+}  // namespace

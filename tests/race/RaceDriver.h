@@ -1,18 +1,24 @@
 #pragma once
 // The headless race driver: a race scene built without a window on the simulated clock from the
 // shipped tables, the level's traffic laid along the road, and an autopilot that steers the
-// player's car round traffic and rivals. It runs a race until the rule decides it. Tests and
-// benchmarks use it; the product's own front end is the program's --headless mode.
+// player's car round traffic and rivals. With `props` the whole race runs: the pickup layout lays
+// coins, prop boxes, pads and traffic, the race flow sweeps the camera and counts down, the
+// autopilot takes pickups and fires its props, and the flow goes on past the finish to the end
+// boxes. It runs a race until the rule decides it. Tests and benchmarks use it; the product's own
+// front end is the program's --headless mode.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RaceAutopilot.h"
 #include "RaceScene.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/PoolManager.h"
 #include "engine/PrefabRegistry.h"
@@ -31,10 +37,16 @@
 #include "game/models/RoadItemModels.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/CreatePropManager.h"
+#include "game/props/PropControl.h"
+#include "game/race/CameraEffect.h"
+#include "game/race/CarCameraFollow.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
 #include "game/race/NormalCarItem.h"
+#include "game/race/SceneParticleController.h"
 #include "game/track/RoadPathManager.h"
+#include "game/ui/GameUIManager.h"
 
 namespace racetest {
 
@@ -146,74 +158,6 @@ class TrafficLayer : public engine::Component {
     int frame_ = 0;
 };
 
-// Steers the player's car: keeps to its lane until something in it comes within reach, then
-// picks the nearest lane that is clear over the look-ahead and holds the turn until it is there.
-class Autopilot : public engine::Component {
-  public:
-    game::CarMove* car = nullptr;
-    const TrafficLayer* traffic = nullptr;
-    // How far ahead a lane must be clear, and how far apart two cars must be to pass (units).
-    float lookAhead = 70.f;
-    float clearance = 4.8f;
-    float targetX = 0.f;
-
-    void FixedUpdate() override {
-        if (!car) return;
-        car->isTurnLeft = car->isTurnRight = false;
-        if (!car->isRunning) return;
-        if (Blocked(targetX)) targetX = BestLane();
-        const float err = targetX - car->xOffset;
-        if (err > 0.6f) {
-            car->isTurnLeft = true;
-        } else if (err < -0.6f) {
-            car->isTurnRight = true;
-        }
-    }
-
-  private:
-    template <class F>
-    void ForEachObstacle(F&& f) const {
-        if (traffic) {
-            for (const game::CarMove* o : traffic->live)
-                if (o->node()->activeInHierarchy() && o->isRunning) f(*o);
-        }
-        if (const game::CarManager* race = game::CarManager::Instance) {
-            for (size_t i = 1; i < race->carMoveList.size(); ++i) {
-                const game::CarMove* o = race->carMoveList[i];
-                if (o->node()->activeInHierarchy()) f(*o);
-            }
-        }
-    }
-
-    // Distance to the nearest car in lane `x` ahead within reach (a large number when clear).
-    float Gap(float x) const {
-        float gap = 1e9f;
-        ForEachObstacle([&](const game::CarMove& o) {
-            const float d = o.moveLen - car->moveLen;
-            if (d > -3.f && d < lookAhead && std::fabs(o.xOffset - x) < clearance) gap = std::min(gap, d);
-        });
-        return gap;
-    }
-
-    bool Blocked(float x) const { return Gap(x) < lookAhead; }
-
-    float BestLane() const {
-        float best = targetX;
-        float bestScore = -1e9f;
-        for (int lane = -4; lane <= 4; ++lane) {
-            const float x = 4.f * static_cast<float>(lane);
-            const float gap = std::min(Gap(x), lookAhead * 2.f);
-            // Clear lanes first, then the nearest one, then the centre of the road.
-            const float score = gap - 2.f * std::fabs(x - car->xOffset) - 0.1f * std::fabs(x);
-            if (score > bestScore) {
-                bestScore = score;
-                best = x;
-            }
-        }
-        return best;
-    }
-};
-
 struct DriverOptions {
     // Level raced (level mode) or, with `endless`, an endless run.
     int level = 1;
@@ -227,6 +171,17 @@ struct DriverOptions {
     float frameSeconds = 1.f / 30.f;
     // A race still undecided after this many raced seconds is given up.
     float maxRaceSeconds = 1200.f;
+    // The whole race: pickups, props and weapons, the race flow with its camera sweep and
+    // countdown. Without it only the traffic is laid and the race starts at once.
+    bool props = false;
+    // Shield and speed-up items the player owns for the skill buttons (with `props`).
+    int skillItems = 2;
+};
+
+// The most a pool had out at once over a race, and how many instances it built in all.
+struct PoolPeak {
+    int spawned = 0;
+    int built = 0;
 };
 
 struct RaceResult {
@@ -244,10 +199,25 @@ struct RaceResult {
     int trafficBlownAway = 0;
     int trafficSpawned = 0;
     size_t mostTrafficLive = 0;
+    // With props: coins banked, props used (slot and skill buttons), hits taken, props used from
+    // the slot by the autopilot, skill buttons it pressed.
+    int coins = 0;
+    int propsUsed = 0;
+    int hitsTaken = 0;
+    int slotPropsUsed = 0;
+    int skillsUsed = 0;
+    // Peaks of the pools "ItemPool", "CarParticlePool", "SceneParticlePool", "DropItemPool".
+    std::map<std::string, PoolPeak> pools;
 };
 
 class RaceDriver {
   public:
+    // The pools a race takes its objects from.
+    static constexpr const char* kPools[] = {"ItemPool", "CarParticlePool", "SceneParticlePool",
+                                             "DropItemPool"};
+    // Seconds of the countdown box: four ticks of 0.85 s.
+    static constexpr float kCountdownSeconds = 4.f * 0.85f;
+
     explicit RaceDriver(const DriverOptions& options) : options_(options) {
         engine::Time::Reset();
         engine::Random::InitState(options.seed);
@@ -263,6 +233,14 @@ class RaceDriver {
         profile.SetSelectedLevel(options.endless ? 1 : options.level);
         profile.SetGameMode(options.endless ? game::PlayerData::GameMode::WuJin
                                             : game::PlayerData::GameMode::Level);
+        if (options.props) {
+            // The build configuration reads its variant from the profile.
+            profile.SetPlatformType("YiDong");
+            profile.SetChannelType("Default");
+            profile.SetPayVersionType("LiBaoBai");
+            profile.AddItemNum(game::PlayerData::ItemType::ProtectShield, options.skillItems);
+            profile.AddItemNum(game::PlayerData::ItemType::SpeedUp, options.skillItems);
+        }
 
         engine::Node* roadNode = world_->CreateNode("RoadPath");
         roadNode->SetActive(false);
@@ -284,23 +262,36 @@ class RaceDriver {
         gameData_->Init();
 
         scene_ = BuildRaceScene(*world_);
-        traffic_ = scene_.manager->AddComponent<TrafficLayer>();
-        traffic_->endless = options.endless;
-        traffic_->groupIds = options.endless ? game::WuJingConfigData::Instance().GetIDList()
-                                             : game::GameLevelData::Instance().GetGroupIDList(options.level);
+        if (options.props) {
+            BuildFlowScene();
+        } else {
+            traffic_ = scene_.manager->AddComponent<TrafficLayer>();
+            traffic_->endless = options.endless;
+            traffic_->groupIds = options.endless
+                                     ? game::WuJingConfigData::Instance().GetIDList()
+                                     : game::GameLevelData::Instance().GetGroupIDList(options.level);
+        }
         autopilot_ = scene_.playerSlot->AddComponent<Autopilot>();
+        for (const char* name : kPools) pools_.push_back(&world_->pools().Get(name));
 
-        // The first frame builds the cars; the race then starts as the countdown would start it.
+        // The first frame builds the cars.
         world_->Step(options.frameSeconds);
         game::CarManager* race = scene_.carManager;
-        if (race->isStart) {
-            player_ = race->playerCarMove;
+        if (!race->isStart) return;
+        player_ = race->playerCarMove;
+        autopilot_->car = player_;
+        autopilot_->targetX = player_->xOffset;
+        if (traffic_) {
             traffic_->player = player_;
-            autopilot_->car = player_;
-            autopilot_->traffic = traffic_;
-            autopilot_->targetX = player_->xOffset;
+            autopilot_->trafficLive = &traffic_->live;
+            // The race starts as the countdown would start it.
             gameData_->SetIsPause(false);
+            started_ = true;
+            return;
         }
+        autopilot_->layout = layout_;
+        autopilot_->props = player_->GetComponent<game::PropControl>();
+        StartAsTheLoadingScreenDoes();
     }
 
     ~RaceDriver() {
@@ -311,11 +302,24 @@ class RaceDriver {
     RaceDriver(const RaceDriver&) = delete;
     RaceDriver& operator=(const RaceDriver&) = delete;
 
-    // The cars and the rule were set up.
-    bool Ready() const { return player_ != nullptr; }
+    // The cars and the rule were set up (and, with props, the countdown has run).
+    bool Ready() const { return player_ != nullptr && started_; }
 
     // Runs one frame.
-    void Frame() { world_->Step(options_.frameSeconds); }
+    void Frame() {
+        world_->Step(options_.frameSeconds);
+        for (size_t i = 0; i < pools_.size(); ++i) {
+            PoolPeak& peak = peaks_[kPools[i]];
+            peak.spawned = std::max(peak.spawned, pools_[i]->SpawnedCount());
+            peak.built = std::max(peak.built, pools_[i]->SpawnedCount() + pools_[i]->IdleCount());
+        }
+    }
+
+    // Runs frames for `seconds` of simulated time.
+    void RunFor(float seconds) {
+        const int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds));
+        for (int i = 0; i < frames; ++i) Frame();
+    }
 
     // Runs frames until the rule decides the race (or the race runs too long).
     RaceResult Run() {
@@ -341,8 +345,16 @@ class RaceDriver {
         r.cars = static_cast<int>(race->carMoveList.size());
         r.crashes = gameData_->crashCount();
         r.trafficBlownAway = gameData_->crashCarCount();
-        r.trafficSpawned = traffic_->spawned;
-        r.mostTrafficLive = traffic_->mostLive;
+        if (traffic_) {
+            r.trafficSpawned = traffic_->spawned;
+            r.mostTrafficLive = traffic_->mostLive;
+        }
+        r.coins = gameData_->curCoin();
+        r.propsUsed = gameData_->itemUseCount();
+        r.hitsTaken = gameData_->beHitCount();
+        for (const auto& [type, count] : autopilot_->usedByType) r.slotPropsUsed += count;
+        r.skillsUsed = autopilot_->skillsUsed;
+        r.pools = peaks_;
         return r;
     }
 
@@ -351,17 +363,49 @@ class RaceDriver {
     game::CarMove* player() const { return player_; }
     game::RoadPathManager* road() const { return road_; }
     TrafficLayer* traffic() const { return traffic_; }
+    game::CreatePropManager* layout() const { return layout_; }
+    game::GameUIManager* boxes() const { return boxes_; }
+    Autopilot* autopilot() const { return autopilot_; }
     game::GameData* gameData() const { return gameData_; }
 
   private:
+    // The race scene's other parts: the pickup layout under "Manager", the scene effects, the
+    // HUD canvas, the race camera with its blur, and the box manager.
+    void BuildFlowScene() {
+        engine::Node* layoutNode = world_->CreateNode("CreatePropManager", scene_.manager);
+        layout_ = layoutNode->AddComponent<game::CreatePropManager>();
+        world_->CreateNode("SceneParticleController")->AddComponent<game::SceneParticleController>();
+        world_->CreateNode("UICanvas");
+        engine::Node* cameraNode = world_->CreateNode("MainCamera");
+        cameraNode->SetTag(std::string(engine::Camera::kMainCameraTag));
+        cameraNode->AddComponent<engine::Camera>();
+        cameraNode->AddComponent<game::CarCameraFollow>();
+        cameraNode->AddComponent<game::CameraEffect>();
+        boxes_ = world_->CreateNode("GameUIManager")->AddComponent<game::GameUIManager>();
+    }
+
+    // The loading screen's hand-over: the camera sweep, then the countdown box's "go".
+    void StartAsTheLoadingScreenDoes() {
+        scene_.controller->StartFromLoading();
+        for (int i = 0; i < 600 && boxes_->curBoxType != game::UISceneModuleType::GameSkill; ++i) Frame();
+        RunFor(kCountdownSeconds);
+        scene_.controller->StartGo();
+        started_ = !gameData_->IsPause();
+    }
+
     DriverOptions options_;
     std::unique_ptr<engine::World> world_;
     game::RoadPathManager* road_ = nullptr;
     game::GameData* gameData_ = nullptr;
     RaceScene scene_;
     TrafficLayer* traffic_ = nullptr;
+    game::CreatePropManager* layout_ = nullptr;
+    game::GameUIManager* boxes_ = nullptr;
     Autopilot* autopilot_ = nullptr;
     game::CarMove* player_ = nullptr;
+    bool started_ = false;
+    std::vector<engine::SpawnPool*> pools_;
+    std::map<std::string, PoolPeak> peaks_;
 };
 
 }  // namespace racetest

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/flow/GameData.h"
 #include "game/flow/HintInGameControllor.h"
+#include "game/flow/MissionBoard.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/CreatePropManager.h"
 #include "game/race/AnimatorManager.h"
@@ -22,6 +23,7 @@
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
+#include "game/ui/LoadingPage.h"
 #include "game/ui/PublicSceneObject.h"
 
 namespace game {
@@ -145,6 +147,8 @@ void GameController::FinishGame(bool isWin) {
     if (CarManager::Instance) CarManager::Instance->SetFinalRank();
     if (GameData::Instance) GameData::Instance->IsWin = isWin;
     if (CreatePropManager* pickups = CreatePropManager::Instance) pickups->SetEnabled(false);
+    // Missions judged at the end count only for a won race.
+    if (isWin && MissionBoard::Instance) MissionBoard::Instance->CheckMission();
     AnimatorManager* driver = PlayerDriver();
     if (driver) {
         if (isWin) {
@@ -188,10 +192,15 @@ void GameController::Hide3DObject() {
 
 void GameController::RestartGame() {
     GlobalConst::SceneName = SceneType::GameScene;
+    if (LoadingPage* loading = LoadingPage::Instance) {
+        loading->LoadScene();
+        return;
+    }
+    // No loading screen in this run (a bare race scene): switch the scene the way it would,
+    // with the profile written and the race silenced first.
+    Log::Warning("GameController: no loading screen; the race scene is loaded directly");
     engine::World* w = world();
     if (!w) return;
-    // A scene change writes the profile and silences the race before the new scene comes in,
-    // as the loading screen's scene switch does.
     PlayerData::Instance().SaveData();
     if (AudioManger* audio = Audio()) audio->StopAll();
     const std::string scene = SceneTypeName(SceneType::GameScene);

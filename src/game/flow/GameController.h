@@ -44,7 +44,7 @@ class GameController : public engine::Component {
     void ShowEndGame();
     // Clears the road and hides the cars and the race's managers.
     void Hide3DObject();
-    // Races the same level again: the race scene is loaded anew (the profile saved first).
+    // Races the same level again: the race scene is loaded anew behind the loading screen.
     void RestartGame();
 
     // The level the services hear of: the selected level, 0 in endless mode.

@@ -1,5 +1,7 @@
 #include "game/race/PlayerWheelsRotation.h"
 
+#include <cmath>
+
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/flow/GameData.h"
@@ -19,10 +21,19 @@ void PlayerWheelsRotation::FixedUpdate() {
     rotateX += runCar->speed * rotateDeltaX * dt;
     if (rotateX >= 360.f) rotateX -= 360.f;
     rotateY = engine::math::Lerp(0.f, runCar->yMaxRotate * rotateYPercent, dt * rotateDeltaY);
-    // Euler angles (rotateX, rotateY, 0), without the roll factor every wheel would compute.
-    const engine::Quat spin = glm::angleAxis(rotateX * engine::math::kDeg2Rad, engine::kRight);
-    const engine::Quat steer = glm::angleAxis(rotateY * engine::math::kDeg2Rad, engine::kUp);
-    mTran->SetLocalRotation(steer * spin);
+    // A wheel at rest keeps its pose; setting it again would only dirty the transforms below.
+    if (rotateX == appliedX_ && rotateY == appliedY_) return;
+    appliedX_ = rotateX;
+    appliedY_ = rotateY;
+    // Euler angles (rotateX, rotateY, 0): the steer about y times the spin about x, multiplied
+    // out (the roll factor every wheel would compute is 1).
+    const float hx = 0.5f * rotateX * engine::math::kDeg2Rad;
+    const float hy = 0.5f * rotateY * engine::math::kDeg2Rad;
+    const float cx = std::cos(hx);
+    const float sx = std::sin(hx);
+    const float cy = std::cos(hy);
+    const float sy = std::sin(hy);
+    mTran->SetLocalRotation(engine::Quat(cy * cx, cy * sx, sy * cx, -sy * sx));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // PlayerWheelsRotation: spins one wheel with its car's speed and turns it with the steering tilt.
 
+#include <limits>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -29,6 +31,11 @@ class PlayerWheelsRotation : public engine::Component {
 
     void Awake() override;
     void FixedUpdate() override;
+
+  private:
+    // The angles last given to the node (NaN: none yet).
+    float appliedX_ = std::numeric_limits<float>::quiet_NaN();
+    float appliedY_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game
