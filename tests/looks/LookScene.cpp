@@ -59,9 +59,9 @@ engine::Light* AddSun(engine::World& world) {
     return n->AddComponent<engine::Light>();
 }
 
-void AddFloor(engine::World& world, float size) {
+void AddFloor(engine::World& world, float size, const engine::Vec4& color) {
     auto mesh = std::make_shared<engine::Mesh>("floor");
-    mesh->AddPlane(engine::Mat4(1.f), engine::Vec2(size), 2, 2, engine::Vec4(0.62f, 0.64f, 0.66f, 1.f));
+    mesh->AddPlane(engine::Mat4(1.f), engine::Vec2(size), 2, 2, color);
     world.CreateNode("floor")->AddComponent<engine::MeshRenderer>(mesh);
 }
 

@@ -48,8 +48,9 @@ engine::Camera* AddCameraLookingAt(engine::World& world, const engine::Vec3& pos
                                    const engine::Vec3& target);
 // A sun from the front left and above, with a sky-and-ground ambient.
 engine::Light* AddSun(engine::World& world);
-// A light grey ground square of `size` at height 0.
-void AddFloor(engine::World& world, float size);
+// A ground square of `size` at height 0, light grey unless told otherwise.
+void AddFloor(engine::World& world, float size,
+              const engine::Vec4& color = engine::Vec4(0.62f, 0.64f, 0.66f, 1.f));
 // The pixel's colour as 0 … 1 floats.
 engine::Vec3 Color(const render::Image& image, int x, int y);
 

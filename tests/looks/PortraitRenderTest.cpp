@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LookScene.h"
+#include "engine/Collider.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "game/models/Names.h"
 #include "game/models/RaceModels.h"
+#include "game/models/RoadItemModels.h"
 #include "game/models/looks/HeroKartBody.h"
+#include "game/models/looks/TrafficCarLook.h"
 
 namespace {
 
@@ -61,6 +66,40 @@ TEST(PortraitRenderTest, EveryRobotFormShowsItsColourFromAThreeQuarterView) {
     for (std::string_view name : game::names::kRobots) {
         SCOPED_TRACE(std::string(name));
         Portrait(name, Vec3(6.f, 4.f, 7.2f), Vec3(0.f, 2.3f, 0.f));
+    }
+}
+
+TEST(PortraitRenderTest, TheTrafficAndObstaclesLineUpEachOneSeen) {
+    looktest::OffscreenView view(1280, 480);
+    ASSERT_TRUE(view.Ready()) << view.why();
+    game::RaceModels::Register();
+    engine::World world;
+    std::vector<std::pair<std::string, Vec3>> placed;
+    float x = 0.f;
+    for (const auto& t : game::names::kItemTemplates) {
+        if (!game::RoadItemModels::IsCar(t.name)) continue;
+        engine::Node* root = game::RoadItemModels::Build(world, t.name);
+        ASSERT_NE(root, nullptr);
+        const Vec3 size = root->GetComponent<engine::BoxCollider>()->size;
+        engine::Node* shell = root->Find(std::string(t.name) + "che");
+        game::looks::TrafficCarLook::Dress(*shell, t.name, size);
+        x += size.x * 0.5f + 1.5f;
+        root->SetPosition(Vec3(x, 0.f, 0.f));
+        placed.emplace_back(std::string(t.name), Vec3(x, size.y * 0.7f, 0.f));
+        x += size.x * 0.5f + 1.5f;
+    }
+    engine::Camera* camera =
+        looktest::AddCameraLookingAt(world, Vec3(x * 0.5f + 6.f, 15.f, 36.f), Vec3(x * 0.5f, 1.f, 0.f));
+    looktest::AddSun(world);
+    looktest::AddFloor(world, 200.f, engine::Vec4(0.3f, 0.31f, 0.34f, 1.f));
+    world.Step(0.02f);
+    const render::Image image = view.Draw(world);
+    EXPECT_TRUE(image.WritePng(looktest::PicturePath("traffic")));
+    const Vec3 floor = looktest::Color(image, 4, image.height - 4);
+    for (const auto& [name, centre] : placed) {
+        const Vec3 at = camera->WorldToScreenPoint(centre);
+        const Vec3 c = looktest::Color(image, static_cast<int>(at.x), image.height - static_cast<int>(at.y));
+        EXPECT_GT(glm::length(c - floor), 0.08f) << name << " is not drawn where it stands";
     }
 }
 

@@ -133,6 +133,19 @@ TEST(RoadLookTest, TheStartLineLiesAcrossTheRoadAtLengthZero) {
         nearRight = nearRight || glm::distance(p, right + Vec3(0.f, 0.04f, 0.f)) < 1.6f;
     }
     EXPECT_TRUE(nearLeft && nearRight);
+    // Nothing else lies at its height there (no lane line to fight it for the same pixels).
+    const Vec3 forward = race.road->GetPointByLen(1.f, 0.f) - start;
+    for (auto* r : Renderers(race.road->roadModel)) {
+        if (r == line) continue;
+        for (const Vec3& p : r->mesh->positions()) {
+            const Vec3 d = p - start;
+            const float along = glm::dot(d, glm::normalize(forward));
+            const float across = glm::length(d - glm::normalize(forward) * along);
+            if (std::fabs(along) < 1.6f && across < 19.f && p.y < start.y + 1.f) {
+                EXPECT_LT(p.y, start.y + 0.02f) << r->mesh->name;
+            }
+        }
+    }
 }
 
 TEST(RoadLookTest, EveryRoadModelIsRegisteredAndEmptyWithoutAPath) {

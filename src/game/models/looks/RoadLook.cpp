@@ -98,17 +98,19 @@ Mat4 OnRoad(const RoadCourse& course, int i, float offset, float lift) {
 void AddGate(Mesh& m, const RoadCourse& course, const RoadStyle& style) {
     const Mat4 at = OnRoad(course, 0, 0.f, 0.f);
     const Vec4 post = Hex(0x3A3D44), white = Hex(0xF4F4F0), black = Hex(0x202024);
+    // High enough that the chase camera passes under it without the beam filling the picture.
+    constexpr float kBeam = 13.f;
     for (float s : {-1.f, 1.f}) {
-        m.AddBox(at * At(Vec3(s * 24.5f, 3.5f, 0.f)), Vec3(1.4f, 12.f, 1.4f), post);
-        m.AddBox(at * At(Vec3(s * 24.5f, 9.8f, 0.f)), Vec3(1.8f, 0.6f, 1.8f), style.banner);
+        m.AddBox(at * At(Vec3(s * 24.5f, kBeam * 0.5f - 2.f, 0.f)), Vec3(1.4f, kBeam + 4.f, 1.4f), post);
+        m.AddBox(at * At(Vec3(s * 24.5f, kBeam + 0.8f, 0.f)), Vec3(1.8f, 0.6f, 1.8f), style.banner);
     }
-    m.AddBox(at * At(Vec3(0.f, 9.f, 0.f)), Vec3(50.f, 1.2f, 1.f), post);
-    m.AddBox(at * At(Vec3(0.f, 10.6f, 0.f)), Vec3(30.f, 2.f, 0.6f), style.banner);
+    m.AddBox(at * At(Vec3(0.f, kBeam, 0.f)), Vec3(50.f, 1.2f, 1.f), post);
+    m.AddBox(at * At(Vec3(0.f, kBeam + 1.6f, 0.f)), Vec3(30.f, 2.f, 0.6f), style.banner);
     // A chequered band on both faces of the banner.
     for (int i = 0; i < 16; ++i) {
         const float x = -15.f + 30.f / 16.f * (static_cast<float>(i) + 0.5f);
         for (int row = 0; row < 2; ++row)
-            m.AddBox(at * At(Vec3(x, 9.9f + static_cast<float>(row) * 0.5f - 0.25f, 0.f)),
+            m.AddBox(at * At(Vec3(x, kBeam + 0.65f + static_cast<float>(row) * 0.5f, 0.f)),
                      Vec3(30.f / 16.f, 0.5f, 0.7f), (i + row) % 2 ? white : black);
     }
 }
@@ -125,6 +127,9 @@ void AddChevron(Mesh& m, const Mat4& at, bool pointsRight, const RoadStyle& styl
 
 // The dashed lines between the lanes (halfway between lanes 0, ±9 and ±18), laid just above
 // the asphalt from sample `from` to sample `to`: ten units of line, ten of gap.
+// How far the start line reaches either side of length 0.
+constexpr float kStartLineReach = 1.6f;
+
 void AddLaneDashes(Mesh& m, const RoadCourse& course, int from, int to, const Vec4& color) {
     constexpr float kLines[] = {-13.5f, -4.5f, 4.5f, 13.5f};
     constexpr float kHalf = 0.25f, kLift = 0.05f, kPeriod = 20.f, kDash = 10.f;
@@ -137,6 +142,9 @@ void AddLaneDashes(Mesh& m, const RoadCourse& course, int from, int to, const Ve
         const float step = course.length() / static_cast<float>(n);
         if (phase >= step - 1e-3f) continue;
         const int span = std::max(1, static_cast<int>(std::lround(kDash / step)));
+        // The chequered start line lies at the same height: no dash runs into it.
+        const float end = a.length + step * static_cast<float>(span);
+        if (a.length < kStartLineReach || end > course.length() - kStartLineReach) continue;
         const RoadCourse::Sample& b = samples[static_cast<size_t>((i + span) % n)];
         for (float x : kLines) {
             const Vec3 lift(0.f, kLift, 0.f);

@@ -47,7 +47,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .horizonColors = Colors(0x5A4E78, 0x6C5E8A, 0),
         .landmark = PropKind::Lighthouse,
         .landmarkColors = Colors(0xE0261E, 0xF4F4F0, 0xFFE9A0),
-        .sky = Sky(0x2B2F6B, 0xFF9E6B, 0xF0A27E, Vec3(14.f, -60.f, 0.f), Vec3(1.f, 0.74f, 0.52f), 1.05f,
+        .sky = Sky(0x4A3C8C, 0xFF9E6B, 0xF0A27E, Vec3(14.f, -60.f, 0.f), Vec3(1.f, 0.74f, 0.52f), 1.05f,
                    Vec3(0.55f, 0.5f, 0.68f), Vec3(0.42f, 0.33f, 0.32f)),
     });
     // Desert canyon: sand, cacti, red rock spires and mesas, a stone arch.
