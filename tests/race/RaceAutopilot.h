@@ -146,8 +146,9 @@ class Autopilot : public engine::Component {
         return value;
     }
 
-    float BestLane(bool withPickups) const {
-        std::vector<float> lanes;
+    float BestLane(bool withPickups) {
+        std::vector<float>& lanes = lanes_;
+        lanes.clear();
         for (int lane = -4; lane <= 4; ++lane) lanes.push_back(4.f * static_cast<float>(lane));
         if (withPickups) {
             for (const Pickup& p : pickups_) {
@@ -272,6 +273,7 @@ class Autopilot : public engine::Component {
 
     std::vector<const game::CarMove*> obstacles_;
     std::vector<Pickup> pickups_;
+    std::vector<float> lanes_;
     int step_ = 0;
     int heldProp_ = 0;
     float heldFor_ = 0.f;

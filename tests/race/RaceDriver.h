@@ -273,6 +273,7 @@ class RaceDriver {
         }
         autopilot_ = scene_.playerSlot->AddComponent<Autopilot>();
         for (const char* name : kPools) pools_.push_back(&world_->pools().Get(name));
+        peakSpawned_.assign(pools_.size(), 0);
 
         // The first frame builds the cars.
         world_->Step(options.frameSeconds);
@@ -308,11 +309,8 @@ class RaceDriver {
     // Runs one frame.
     void Frame() {
         world_->Step(options_.frameSeconds);
-        for (size_t i = 0; i < pools_.size(); ++i) {
-            PoolPeak& peak = peaks_[kPools[i]];
-            peak.spawned = std::max(peak.spawned, pools_[i]->SpawnedCount());
-            peak.built = std::max(peak.built, pools_[i]->SpawnedCount() + pools_[i]->IdleCount());
-        }
+        for (size_t i = 0; i < pools_.size(); ++i)
+            peakSpawned_[i] = std::max(peakSpawned_[i], pools_[i]->SpawnedCount());
     }
 
     // Runs frames for `seconds` of simulated time.
@@ -354,7 +352,9 @@ class RaceDriver {
         r.hitsTaken = gameData_->beHitCount();
         for (const auto& [type, count] : autopilot_->usedByType) r.slotPropsUsed += count;
         r.skillsUsed = autopilot_->skillsUsed;
-        r.pools = peaks_;
+        // A pool never destroys what it built, so what it holds now is all it ever built.
+        for (size_t i = 0; i < pools_.size(); ++i)
+            r.pools[kPools[i]] = {peakSpawned_[i], pools_[i]->SpawnedCount() + pools_[i]->IdleCount()};
         return r;
     }
 
@@ -405,7 +405,7 @@ class RaceDriver {
     game::CarMove* player_ = nullptr;
     bool started_ = false;
     std::vector<engine::SpawnPool*> pools_;
-    std::map<std::string, PoolPeak> peaks_;
+    std::vector<int> peakSpawned_;
 };
 
 }  // namespace racetest
