@@ -203,12 +203,14 @@ void BuildQuenra(Mesh& m) {
     for (float s : {-1.f, 1.f}) {
         AddSide(m, {{1.7f, 0.35f}, {0.4f, 0.5f}, {-1.6f, 0.42f}, {-1.6f, 0.3f}, {0.4f, 0.3f}}, 0.12f,
                 c.second, Vec3(s * 0.7f, 0.f, 0.f));
-        AddSide(m, {{-1.15f, 0.7f}, {-1.85f, 1.5f}, {-2.08f, 1.5f}, {-1.95f, 0.6f}}, 0.08f, c.second,
-                Vec3(s * 0.42f, 0.f, 0.f));
+        // Twin tail fins, leaning out: the dart's mark from behind.
+        m.AddPrism(At(Vec3(s * 0.45f, 0.f, 0.f), Vec3(0.f, -90.f, s * 12.f)),
+                   {{-1.1f, 0.7f}, {-1.9f, 1.75f}, {-2.15f, 1.75f}, {-1.95f, 0.6f}}, 0.1f, c.second);
     }
     AddBoxAt(m, Vec3(0.f, 0.86f, 0.48f), Vec3(1.0f, 0.34f, 0.05f), kGlass, Vec3(-32.f, 0.f, 0.f));
     AddBoxAt(m, Vec3(0.f, 0.35f, 2.02f), Vec3(0.9f, 0.12f, 0.14f), c.second);
-    AddBoxAt(m, Vec3(0.f, 1.48f, -1.98f), Vec3(0.9f, 0.06f, 0.24f), c.accent);
+    AddBoxAt(m, Vec3(0.f, 1.7f, -2.02f), Vec3(1.3f, 0.07f, 0.3f), c.accent);
+    AddBoxAt(m, Vec3(0.f, 0.45f, -2.0f), Vec3(1.f, 0.1f, 0.06f), c.second);
 }
 
 struct WheelStyle {

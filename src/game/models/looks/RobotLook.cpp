@@ -59,6 +59,15 @@ void AddFrame(Pieces& p, const Build& b, const HeroColors& c, float h) {
     AddBoxAt(p.torso, Vec3(0.f, -0.1f * h, 0.f), Vec3(cw * 0.62f, 0.1f * h, cd * 0.7f), c.dark);
     AddBoxAt(p.torso, Vec3(0.f, -0.19f * h, 0.f), Vec3(cw * 0.82f, 0.1f * h, cd * 0.8f), c.paint);
     AddBoxAt(p.torso, Vec3(0.f, 0.25f * h, 0.f), Vec3(0.08f * h, 0.06f * h, 0.08f * h), c.dark);
+    // The back, which the chase camera sees most: a plate and two thrusters.
+    AddBoxAt(p.torso, Vec3(0.f, chestY + ch * 0.05f, -cd * 0.5f - 0.06f), Vec3(cw * 0.56f, ch * 0.7f, 0.14f),
+             c.second);
+    for (float s : {-1.f, 1.f}) {
+        const Vec3 nozzle(s * cw * 0.22f, chestY - ch * 0.25f, -cd * 0.5f - 0.12f * h * 0.5f);
+        p.torso.AddCylinder(At(nozzle, Vec3(-25.f, 0.f, 0.f)), 0.05f * h, 0.07f * h, 0.12f * h, 6, c.dark);
+        p.torso.AddCylinder(At(nozzle + Vec3(0.f, -0.055f * h, -0.026f * h), Vec3(-25.f, 0.f, 0.f)),
+                            0.06f * h, 0.06f * h, 0.02f * h, 6, c.accent, false, false);
+    }
 
     const float sh = b.shoulder * h;
     AddBoxAt(p.arm, Vec3(0.02f * h, 0.01f * h, 0.f), Vec3(sh, sh * 0.8f, sh * 1.05f), c.paint);
