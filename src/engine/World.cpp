@@ -208,7 +208,8 @@ void World::ForEachLive(F&& f) {
     size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = registry_[i];
-        if (!c || c->pendingDestroy_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        // enableCalled_ is exactly "active and enabled" and needs no look at the node.
+        if (!c || !c->enableCalled_ || c->pendingDestroy_ || !c->started_) continue;
         f(c);
     }
 }
@@ -260,7 +261,7 @@ void World::Step(float deltaTime, float realDelta) {
         size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = registry_[i];
-            if (!c || c->pendingDestroy_) continue;
+            if (!c || c->pendingDestroy_ || (c->routines_.empty() && c->invokes_.empty())) continue;
             if (c->IsActiveAndEnabled()) c->StepRoutines(Routine::Phase::Update);
             if (registry_[i] == c && !c->pendingDestroy_) c->StepInvokes();
         }
@@ -275,7 +276,7 @@ void World::Step(float deltaTime, float realDelta) {
         size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = registry_[i];
-            if (c && !c->pendingDestroy_ && c->IsActiveAndEnabled())
+            if (c && !c->routines_.empty() && !c->pendingDestroy_ && c->IsActiveAndEnabled())
                 c->StepRoutines(Routine::Phase::EndOfFrame);
         }
     }
