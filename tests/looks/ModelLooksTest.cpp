@@ -2,6 +2,7 @@
 // meshes within the triangle budget a race view allows, on the nodes the race moves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ TEST(ModelLooksTest, EveryHeroCarHasItsBodyDriverAndFourWheelsWithinBudget) {
         const auto& meshes = game::looks::HeroCarLook::Get(name);
         ASSERT_TRUE(meshes.body && meshes.driver && meshes.wheel);
         EXPECT_FALSE(meshes.body->empty() || meshes.driver->empty() || meshes.wheel->empty());
+        std::printf("look %s: %d triangles\n", std::string(name).c_str(), meshes.Triangles());
         EXPECT_GE(meshes.Triangles(), 400);
         EXPECT_LE(meshes.Triangles(), 1500);
 
@@ -87,6 +89,8 @@ TEST(ModelLooksTest, EveryRobotFormHasAMeshOnEachLimbWithinBudget) {
         const float height = RobotHeight(*robot);
         heights.push_back(height);
         const auto& parts = game::looks::RobotLook::Get(name, height);
+        std::printf("look %s: %d triangles\n", std::string(name).c_str(),
+                    game::looks::RobotLook::Triangles(parts));
         EXPECT_GE(game::looks::RobotLook::Triangles(parts), 300);
         EXPECT_LE(game::looks::RobotLook::Triangles(parts), 1500);
         int shadows = 0;
@@ -127,6 +131,7 @@ TEST(ModelLooksTest, EveryTrafficVehicleAndObstacleIsDressedToItsBox) {
         const auto& meshes = game::looks::TrafficCarLook::Get(t.name, size);
         ASSERT_TRUE(meshes.body);
         EXPECT_FALSE(meshes.body->empty());
+        std::printf("look %s: %d triangles\n", std::string(t.name).c_str(), meshes.Triangles());
         EXPECT_LE(meshes.Triangles(), 1000);
         // The look fills its box: within it, and no smaller than most of it.
         const engine::Aabb b = meshes.body->bounds();

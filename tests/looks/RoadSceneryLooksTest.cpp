@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,18 @@ TEST(RoadLookTest, EveryRoadModelIsRegisteredAndEmptyWithoutAPath) {
     EXPECT_TRUE(log.Contains("no road path to follow"));
 }
 
+TEST(RoadLookTest, ACourseThroughAPointThatIsNoNumberIsEmpty) {
+    const float nan = std::nanf("");
+    EXPECT_TRUE(game::looks::RoadCourse::FromLoop({{0.f, 0.f, 0.f}, {100.f, 0.f, 0.f}, {nan, 0.f, 50.f}}, 5.f)
+                    .empty());
+    EXPECT_TRUE(
+        game::looks::RoadCourse::FromLoop({{1.f, 0.f, 1.f}, {1.f, 0.f, 1.f}, {1.f, 0.f, 1.f}}, 5.f).empty());
+    const auto ring =
+        game::looks::RoadCourse::FromLoop({{0.f, 0.f, 0.f}, {100.f, 0.f, 0.f}, {50.f, 0.f, 80.f}}, 5.f);
+    ASSERT_FALSE(ring.empty());
+    EXPECT_NEAR(ring.NearestTo(50.f, -10.f).distance, 10.f, 0.01f);
+}
+
 class SceneryLookTest : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(SceneryLookTest, TheThemeIsBatchedKeepsOffTheRoadAndBringsItsSky) {
@@ -188,6 +201,7 @@ TEST_P(SceneryLookTest, TheThemeIsBatchedKeepsOffTheRoadAndBringsItsSky) {
             }
         }
     }
+    std::printf("look %s: %d triangles in %zu renderers\n", scene.c_str(), triangles, parts.size());
     EXPECT_GT(triangles, 2000);
     EXPECT_LT(triangles, 40000);
 

@@ -42,9 +42,8 @@ engine::Node* SceneryModels::Build(engine::World& world, std::string_view name) 
     }
     const RoadPathManager* road = RoadPathManager::Instance;
     looks::RoadCourse course;
-    if (road && road->IsReady()) {
-        course = looks::RoadCourse::FromRoad(*road, kSpacing);
-    } else {
+    if (road && road->IsReady()) course = looks::RoadCourse::FromRoad(*road, kSpacing);
+    if (course.empty()) {
         engine::Log::Warning("scenery \"" + std::string(name) + "\": no road path; laid out round a ring");
         course = StandInRing();
     }

@@ -86,6 +86,14 @@ RoadCourse RoadCourse::FromLoop(const std::vector<Vec3>& points, float spacing) 
 }
 
 void RoadCourse::Index() {
+    // A path with a point that is no number gives no course: nothing can be laid along it.
+    for (const Sample& s : samples_) {
+        if (!std::isfinite(s.position.x) || !std::isfinite(s.position.y) || !std::isfinite(s.position.z)) {
+            samples_.clear();
+            length_ = 0.f;
+            break;
+        }
+    }
     if (samples_.empty()) return;
     bounds_.min = bounds_.max = samples_.front().position;
     double sum = 0.0;

@@ -37,7 +37,8 @@ class RoadCourse {
     RoadCourse() = default;
     // Samples the race's road about every `spacing` units, the start line first.
     static RoadCourse FromRoad(const RoadPathManager& road, float spacing);
-    // Samples a closed loop through `points` (the first point is not repeated at the end).
+    // Samples a closed loop through `points` (the first point is not repeated at the end). A
+    // loop with a point that is no number, or of no length, gives an empty course.
     static RoadCourse FromLoop(const std::vector<engine::Vec3>& points, float spacing);
 
     bool empty() const { return samples_.size() < 3; }

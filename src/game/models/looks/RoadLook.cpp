@@ -155,6 +155,22 @@ void AddLaneDashes(Mesh& m, const RoadCourse& course, int from, int to, const Ve
     }
 }
 
+// Chevron boards every 20 units round bends tighter than 90 units, from sample `from` to
+// sample `to`, on the outside of the bend, facing the drivers coming up to them.
+void AddChevrons(Mesh& m, const RoadCourse& course, int from, int to, const RoadStyle& style) {
+    constexpr float kTight = 1.f / 90.f;
+    constexpr int kEvery = 4;
+    const int n = static_cast<int>(course.samples().size());
+    for (int i = from + (kEvery - from % kEvery) % kEvery; i < to && i < n; i += kEvery) {
+        const float k = course.Curvature(i);
+        if (std::fabs(k) < kTight) continue;
+        const bool right = k > 0.f;
+        Mesh sign;
+        AddChevron(sign, Mat4(1.f), right, style);
+        m.Append(sign, OnRoad(course, i, right ? 26.f : -26.f, -1.2f));
+    }
+}
+
 }  // namespace
 
 const RoadStyle& RoadLook::Style(std::string_view name) {
@@ -205,6 +221,7 @@ std::vector<std::shared_ptr<engine::Mesh>> RoadLook::BuildSurface(const RoadCour
             return style.asphalt;
         });
         AddLaneDashes(*mesh, course, frames[first], frames[last], style.line);
+        AddChevrons(*mesh, course, frames[first], frames[last], style);
         pieces.push_back(std::move(mesh));
         first = last;
     }
@@ -231,22 +248,8 @@ std::shared_ptr<engine::Mesh> RoadLook::BuildStartLine(const RoadCourse& course)
 }
 
 std::shared_ptr<engine::Mesh> RoadLook::BuildFurniture(const RoadCourse& course, const RoadStyle& style) {
-    auto mesh = std::make_shared<engine::Mesh>("RoadFurniture");
-    if (course.empty()) return mesh;
-    AddGate(*mesh, course, style);
-    // Chevrons every 20 units round bends tighter than 90 units, on the outside, facing the
-    // drivers coming up to them.
-    const int n = static_cast<int>(course.samples().size());
-    constexpr float kTight = 1.f / 90.f;
-    for (int i = 0; i < n; i += 4) {
-        const float k = course.Curvature(i);
-        if (std::fabs(k) < kTight) continue;
-        const bool right = k > 0.f;
-        const float offset = right ? 26.f : -26.f;
-        Mesh sign;
-        AddChevron(sign, Mat4(1.f), right, style);
-        mesh->Append(sign, OnRoad(course, i, offset, -1.2f));
-    }
+    auto mesh = std::make_shared<engine::Mesh>("StartGate");
+    if (!course.empty()) AddGate(*mesh, course, style);
     return mesh;
 }
 

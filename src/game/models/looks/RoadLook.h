@@ -2,8 +2,9 @@
 // RoadLook: the road itself, extruded along the race's smoothed path: 40 units of asphalt with
 // solid edge lines and dashed lane lines between the five lanes, striped kerbs, a verge and a
 // skirt that runs down into the ground, a chequered start line with a gate over it at length 0,
-// and chevron boards on the outside of the tight bends. The surface is cut into pieces of a
-// few hundred units, so the renderer leaves the parts out of view undrawn.
+// and chevron boards on the outside of the tight bends. The surface (with its lines and boards)
+// is cut into pieces of a couple of hundred units, so the renderer leaves those out of view
+// undrawn.
 
 #include <memory>
 #include <string_view>
@@ -51,9 +52,9 @@ class RoadLook {
                                                                    const RoadStyle& style);
     // The chequered start line across the road at length 0, just above the asphalt.
     static std::shared_ptr<engine::Mesh> BuildStartLine(const RoadCourse& course);
-    // The gate over the start line and the chevron boards of the tight bends.
+    // The gate over the start line.
     static std::shared_ptr<engine::Mesh> BuildFurniture(const RoadCourse& course, const RoadStyle& style);
-    // Puts the road's meshes on children of `root` ("RoadPiece<i>", "StartLine", "RoadFurniture").
+    // Puts the road's meshes on children of `root` ("RoadPiece<i>", "StartLine", "StartGate").
     static void Dress(engine::Node& root, const RoadCourse& course, const RoadStyle& style);
 };
 

@@ -312,6 +312,7 @@ SceneryLook::Batches SceneryLook::Build(const RoadCourse& course, const SceneryT
 void SceneryLook::Dress(engine::Node& root, const RoadCourse& course, const SceneryTheme& theme) {
     engine::World* world = root.world();
     if (!world) return;
+    if (course.empty()) return;
     Batches batches = Build(course, theme);
     auto put = [&](const std::shared_ptr<Mesh>& mesh, bool unlit) {
         if (!mesh || mesh->empty()) return;

@@ -69,8 +69,8 @@ std::vector<SceneryTheme> MakeThemes() {
         .waterGlows = false,
         .props =
             {
-                {PropKind::Cactus, Colors(0x4E8A3A, 0, 0), 32.f, 220.f, 1.6f, 0.9f, 1.4f},
-                {PropKind::Rock, Colors(0xB8733F, 0, 0), 30.f, 300.f, 1.2f, 0.8f, 2.2f},
+                {PropKind::Cactus, Colors(0x4E8A3A, 0, 0), 32.f, 220.f, 1.1f, 0.9f, 1.5f},
+                {PropKind::Rock, Colors(0xB8733F, 0, 0), 30.f, 300.f, 0.9f, 0.8f, 2.2f},
                 {PropKind::Spire, Colors(0xB0683C, 0xC77B45, 0), 60.f, 400.f, 0.25f, 0.8f, 1.4f},
                 {PropKind::Mesa, Colors(0xC07040, 0xD88A52, 0), 150.f, 700.f, 0.08f, 0.7f, 1.3f},
             },
@@ -130,9 +130,9 @@ std::vector<SceneryTheme> MakeThemes() {
         .waterGlows = false,
         .props =
             {
-                {PropKind::Pine, Colors(0x2E6B3A, 0x3A7D46, 0), 32.f, 400.f, 1.3f, 1.f, 1.8f},
+                {PropKind::Pine, Colors(0x2E6B3A, 0x3A7D46, 0), 32.f, 400.f, 1.1f, 1.f, 1.8f},
                 {PropKind::RoundTree, Colors(0x4E9A3A, 0x62AE44, 0), 32.f, 300.f, 0.9f, 0.9f, 1.5f},
-                {PropKind::Bush, Colors(0x4A8A36, 0, 0), 28.f, 200.f, 1.f, 0.8f, 1.6f},
+                {PropKind::Bush, Colors(0x4A8A36, 0, 0), 28.f, 200.f, 0.6f, 0.8f, 1.6f},
                 {PropKind::Rock, Colors(0x8A8F96, 0, 0), 30.f, 300.f, 0.3f, 0.7f, 1.5f},
             },
         .horizon = HorizonKind::Hills,
