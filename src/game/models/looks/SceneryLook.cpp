@@ -103,6 +103,7 @@ class Layout {
         s.wavelength = theme_.wavelength;
         s.dropStart = theme_.dropStart;
         s.dropRate = theme_.dropRate;
+        s.lakeDepth = theme_.water ? theme_.lakeDepth : 0.f;
         s.seed = seed_;
         return s;
     }

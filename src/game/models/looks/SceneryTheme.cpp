@@ -32,6 +32,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.07f,
         .water = true,
         .waterBelow = 2.2f,
+        .lakeDepth = 0.f,
         .waterColor = Hex(0x3A7FB0),
         .waterGlows = false,
         .props =
@@ -65,6 +66,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.f,
         .water = false,
         .waterBelow = 0.f,
+        .lakeDepth = 0.f,
         .waterColor = Hex(0),
         .waterGlows = false,
         .props =
@@ -96,6 +98,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.f,
         .water = true,
         .waterBelow = 3.f,
+        .lakeDepth = 9.f,
         .waterColor = Hex(0xA8D8F0),
         .waterGlows = false,
         .props =
@@ -126,6 +129,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.f,
         .water = true,
         .waterBelow = 2.5f,
+        .lakeDepth = 12.f,
         .waterColor = Hex(0x3C8CC8),
         .waterGlows = false,
         .props =
@@ -157,6 +161,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.f,
         .water = false,
         .waterBelow = 0.f,
+        .lakeDepth = 0.f,
         .waterColor = Hex(0),
         .waterGlows = false,
         .props =
@@ -186,6 +191,7 @@ std::vector<SceneryTheme> MakeThemes() {
         .dropRate = 0.f,
         .water = true,
         .waterBelow = 3.f,
+        .lakeDepth = 9.f,
         .waterColor = Hex(0xFF6A1A),
         .waterGlows = true,
         .props =

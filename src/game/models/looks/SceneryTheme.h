@@ -49,6 +49,8 @@ struct SceneryTheme {
     // Water (or lava) lies this far below the road's lowest point; none when `water` is false.
     bool water;
     float waterBelow;
+    // Hollows in open ground this deep, which the water fills (0: none).
+    float lakeDepth;
     engine::Vec4 waterColor;
     // The water glows (lava): drawn unlit.
     bool waterGlows;

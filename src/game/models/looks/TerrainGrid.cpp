@@ -61,6 +61,11 @@ TerrainGrid::TerrainGrid(const RoadCourse& course, const TerrainShape& shape, co
                                                      z * 3.f / shape.wavelength));
             if (nearest.distance > shape.dropStart)
                 h -= (nearest.distance - shape.dropStart) * shape.dropRate;
+            if (shape.lakeDepth > 0.f) {
+                const float lake =
+                    ValueNoise(shape.seed + 13u, x / shape.lakeWavelength, z / shape.lakeWavelength);
+                h -= shape.lakeDepth * glm::smoothstep(0.25f, 0.4f, lake);
+            }
             float upper = 1e9f, lower = -1e9f;
             course.ForEachWithin(x, z, std::max(upperReach, lowerReach), [&](const RoadCourse::Sample& s) {
                 const float d = glm::distance(Vec2(s.position.x, s.position.z), Vec2(x, z));

@@ -29,6 +29,9 @@ struct TerrainShape {
     // Beyond this distance from the road the ground falls away at `dropRate` per unit (a coast).
     float dropStart = 1e9f;
     float dropRate = 0.f;
+    // Hollows up to this deep where a second, broader noise runs high (lakes, lava pools).
+    float lakeDepth = 0.f;
+    float lakeWavelength = 450.f;
     uint32_t seed = 1;
 };
 
