@@ -30,6 +30,9 @@ constexpr float kSteerDeadZone = 0.6f;
 constexpr float kBoxCatch = 2.5f;
 // Frames between two surveys of the road.
 constexpr int kSurveyFrames = 2;
+// Props are fired anyway this close to the end of the race (units, seconds).
+constexpr float kFinishReach = 120.f;
+constexpr float kFinishSeconds = 3.f;
 
 bool Racing() {
     const GameData* data = GameData::Instance;
@@ -250,6 +253,20 @@ bool Autopilot::BoxInPath(float within) const {
     return false;
 }
 
+bool Autopilot::NearFinish() const {
+    const CarManager* race = CarManager::Instance;
+    if (!race) return false;
+    // Rules with a distance to cover end there; timed rules end with the clock.
+    switch (race->gameLevelModel) {
+        case GameLevelModel::Rank:
+        case GameLevelModel::DualMeet:
+        case GameLevelModel::LimitTime:
+            return race->totalPathLen - car_->moveLen < kFinishReach;
+        default:
+            return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < kFinishSeconds;
+    }
+}
+
 void Autopilot::FireProp() {
     if (!props_) return;
     const int prop = props_->curHavePropId;
@@ -264,8 +281,9 @@ void Autopilot::FireProp() {
         fire = RivalAhead(180.f);
     else if (IsDropped(prop))
         fire = RivalBehind(60.f);
-    // Never hold on to a prop long, and never into the next box, which would replace it.
-    if (!fire && (now - heldSince_ >= holdSeconds || BoxInPath(25.f))) fire = true;
+    // Never hold on to a prop long, never into the next box, which would replace it, and never
+    // over the line, where it would be wasted.
+    if (!fire && (now - heldSince_ >= holdSeconds || BoxInPath(25.f) || NearFinish())) fire = true;
     if (!fire) return;
     props_->UseCurProp();
     ++propsFired;

@@ -63,6 +63,7 @@ class Autopilot : public engine::Component {
     bool RivalAhead(float within) const;
     bool RivalBehind(float within) const;
     bool BoxInPath(float within) const;
+    bool NearFinish() const;
     void HoldLeft(bool on);
     void HoldRight(bool on);
 
