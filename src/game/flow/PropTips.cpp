@@ -2,6 +2,8 @@
 
 #include "engine/Node.h"
 #include "engine/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/data/ModelData.h"
 #include "game/data/PropConfigData.h"
 
@@ -33,22 +35,24 @@ void PropTips::OnDestroy() {
 
 void PropTips::ShowUse(int carId, int propId) {
     if (isShowing) return;
-    useText = ModelData::Instance().GetName(carId) + " used";
-    Show(typeUseGO, propId);
+    useLine = ModelData::Instance().GetName(carId) + " used";
+    if (useText) useText->SetText(useLine);
+    Show(typeUseGO, useSprite, propId);
 }
 
 void PropTips::ShowBeHit(PropType propType) {
-    Show(typeBeHit, static_cast<int>(propType));
+    Show(typeBeHit, beHitSprite, static_cast<int>(propType));
 }
 
 void PropTips::ShowHit(PropType propType) {
-    Show(typeHit, static_cast<int>(propType));
+    Show(typeHit, hitSprite, static_cast<int>(propType));
 }
 
-void PropTips::Show(engine::Node* variant, int propId) {
+void PropTips::Show(engine::Node* variant, engine::UISprite* icon, int propId) {
     if (isShowing || !IsActiveAndEnabled()) return;
     isShowing = true;
     iconName = PropConfigData::Instance().GetIconName(propId);
+    if (icon) icon->spriteName = iconName;
     curTransform = variant;
     StartRoutine("IEShow", IEShow());
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 class Node;
-}
+class UILabel;
+class UISprite;
+}  // namespace engine
 
 namespace game {
 
@@ -22,8 +24,15 @@ class PropTips : public engine::Component {
     engine::Node* typeUseGO = nullptr;
     engine::Node* typeBeHit = nullptr;
     engine::Node* typeHit = nullptr;
-    // The text of the "used" variant and the icon sprite name of the variant on show.
-    std::string useText;
+    // Each variant's prop icon and text.
+    engine::UISprite* useSprite = nullptr;
+    engine::UISprite* beHitSprite = nullptr;
+    engine::UISprite* hitSprite = nullptr;
+    engine::UILabel* useText = nullptr;
+    engine::UILabel* beText = nullptr;
+    engine::UILabel* hitText = nullptr;
+    // The line of the last "used" pop-up and the icon sprite name of the pop-up on show.
+    std::string useLine;
     std::string iconName;
     // A pop-up is on show, and which variant.
     bool isShowing = false;
@@ -41,7 +50,7 @@ class PropTips : public engine::Component {
     virtual void ShowHit(PropType propType);
 
   private:
-    void Show(engine::Node* variant, int propId);
+    void Show(engine::Node* variant, engine::UISprite* icon, int propId);
     engine::Routine IEShow();
 };
 

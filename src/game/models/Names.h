@@ -123,6 +123,22 @@ inline constexpr auto kSprites = std::to_array<std::string_view>(
      // Activities.
      "activity_lucky", "activity_exchange", "activity_score", "activity_clearance"});
 
+// Sprites of the race's boxes: HUD parts, the start countdown, result pictures, the standings
+// rows, the score screen's stars and bars, and the dialog parts they share.
+inline constexpr auto kUISprites = std::to_array<std::string_view>(
+    {// Dialog parts.
+     "ui_button", "ui_close", "ui_dialog_panel",
+     // The HUD.
+     "hud_rank_panel", "hud_speed_panel", "hud_progress_back", "hud_progress_front", "hud_progress_player",
+     "hud_progress_car", "hud_btn_left", "hud_btn_right", "hud_btn_pause", "hud_btn_prop", "hud_prop_glow",
+     "hud_prop_lock", "hud_skill_cooldown", "hud_shield_glow", "hud_ink", "hud_opponent_tip",
+     "hud_mission_slot", "hud_mission_complete", "hud_tip_panel",
+     // The start countdown and the result hint.
+     "Countdown_3", "Countdown_2", "Countdown_1", "Countdown_go", "hint_finish", "hint_win", "hint_fail",
+     // The score screen and the standings.
+     "again_word", "text_crosslevel", "score_panel", "score_star", "score_star_bg_light",
+     "score_star_bg_gray", "score_bar_light", "score_bar_gray", "rank_row", "rank_row_player"});
+
 // Sound names the hero table plays by name: the voices and the transformation calls.
 inline constexpr auto kHeroSounds = std::to_array<std::string_view>(
     {"KestranOrvane", "KestranBelmar", "KestranTovik", "KestranDravo", "KestranQuenra", "ChangePelor",
@@ -163,7 +179,7 @@ constexpr bool Exists(NameKind kind, std::string_view name) {
         case NameKind::ItemTemplate:
             return FindItemTemplate(name) != nullptr;
         case NameKind::Sprite:
-            return detail::Contains(kSprites, name);
+            return detail::Contains(kSprites, name) || detail::Contains(kUISprites, name);
         case NameKind::HeroSound:
             return detail::Contains(kHeroSounds, name);
     }

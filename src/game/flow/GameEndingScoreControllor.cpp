@@ -1,0 +1,270 @@
+#include "game/flow/GameEndingScoreControllor.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/data/GameLevelModel.h"
+#include "game/data/PlatformSetting.h"
+#include "game/data/RewardData.h"
+#include "game/data/WuJingConfigData.h"
+#include "game/flow/GameData.h"
+#include "game/flow/RaceBoxSupport.h"
+#include "game/meta/AchievementCheckManager.h"
+#include "game/meta/DailyMissionCheckManager.h"
+#include "game/profile/PlayerData.h"
+#include "game/race/CarManager.h"
+#include "game/race/CarMove.h"
+#include "game/race/PlayerCarControl.h"
+#include "game/services/CollectInfoEvent.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/QualitySetting.h"
+#include "game/ui/UIModuleManager.h"
+
+namespace game {
+
+using Item = PlayerData::ItemType;
+using Sound = AudioManger::SoundName;
+using raceboxes::SetShown;
+using raceboxes::SetText;
+
+namespace {
+
+const CarMove* PlayerCar() {
+    if (PlayerCarControl::Instance && PlayerCarControl::Instance->carMove)
+        return PlayerCarControl::Instance->carMove;
+    return CarManager::Instance ? CarManager::Instance->playerCarMove : nullptr;
+}
+
+GameLevelModel Rule() {
+    return CarManager::Instance ? CarManager::Instance->gameLevelModel : GameLevelModel::Rank;
+}
+
+const PlatformSetting* Platform() {
+    return PlatformSetting::Instance();
+}
+
+}  // namespace
+
+int GameEndingScoreControllor::CreditedCoins(int coins, float percent) {
+    const double credited = std::round(static_cast<double>(coins) * static_cast<double>(percent));
+    if (!std::isfinite(credited) || credited < 0.0) return 0;
+    return credited > 2e9 ? 2000000000 : static_cast<int>(credited);
+}
+
+GameEndingScoreControllor::LuckyFlag GameEndingScoreControllor::LuckyFlagFor(int distance) {
+    switch (distance % 10) {
+        case 1:
+            return LuckyFlag::One;
+        case 6:
+            return LuckyFlag::Six;
+        case 8:
+            return LuckyFlag::Eight;
+        default:
+            break;
+    }
+    return distance % 1000 == 168 ? LuckyFlag::OneSixEight : LuckyFlag::None;
+}
+
+int GameEndingScoreControllor::NextChallengeLevel(int level, int challenge, int maxLevel) {
+    return level == challenge && level < maxLevel ? level + 1 : challenge;
+}
+
+void GameEndingScoreControllor::Awake() {
+    Instance = this;
+}
+
+void GameEndingScoreControllor::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameEndingScoreControllor::Init() {
+    Instance = this;
+    UIBoxBase::Init();
+}
+
+void GameEndingScoreControllor::Show() {
+    UIBoxBase::Show();
+    raceboxes::PlaceOnScreen(*this);
+    const bool endless = PlayerData::Instance().IsWuJinGameMode();
+    SetShown(goClassicMode, endless);
+    SetShown(goLevelMode, !endless);
+    if (endless) {
+        InitClassicMode();
+    } else {
+        InitLevelMode();
+    }
+    isCredited = true;
+}
+
+void GameEndingScoreControllor::InitClassicMode() {
+    PlayerData& profile = PlayerData::Instance();
+    const GameData* data = GameData::Instance;
+    const int eggs = data ? data->curEggCount : 0;
+    const int coins = data ? CreditedCoins(data->curCoin(), data->AddCoinPecent) : 0;
+    const CarMove* car = PlayerCar();
+    const int d = car && car->moveLen > 0.f ? static_cast<int>(car->moveLen) : 0;
+    if (!isCredited) {
+        profile.AddItemNum(Item::ColorEgg, eggs);
+        profile.AddItemNum(Item::Coin, coins);
+        creditedCoins = coins;
+    }
+    SetText(textClassicCoinCount, std::to_string(creditedCoins));
+    SetText(textClassicJewelCount,
+            std::to_string(WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(d))));
+    SetText(textClassDistance, std::to_string(d) + " m");
+    SetShown(goClassColorEgg, eggs >= 1);
+    if (eggs >= 1) SetText(textClassicColorEggCount, "x" + std::to_string(eggs));
+    SetButtonEnable(true);
+    if (isCredited) return;
+    CollectInfoEvent::FinishLevel(0);
+    const PlatformSetting* platform = Platform();
+    if (platform && platform->isOpenGamePlayingActivity)
+        profile.SetGamePlayingActivityScore(profile.GetGamePlayingActivityScore() + d);
+    if (platform && platform->isOpenLuckyNumbersActivity) {
+        switch (LuckyFlagFor(d)) {
+            case LuckyFlag::One:
+                profile.SetLuckyNumbersOneState(true);
+                break;
+            case LuckyFlag::Six:
+                profile.SetLuckyNumbersSixState(true);
+                break;
+            case LuckyFlag::Eight:
+                profile.SetLuckyNumbersEightState(true);
+                break;
+            case LuckyFlag::OneSixEight:
+                profile.SetLuckyNumbersOneSixEightState(true);
+                break;
+            case LuckyFlag::None:
+                break;
+        }
+    }
+    DailyMissionCheckManager::Instance().Check(DailyMissionType::ClassModel, 1);
+}
+
+void GameEndingScoreControllor::InitLevelMode() {
+    PlayerData& profile = PlayerData::Instance();
+    const GameData* data = GameData::Instance;
+    if (!isCredited) {
+        iCurLevel = profile.GetSelectedLevel();
+        iOldChallengeLevel = profile.GetCurrentChallengeLevel();
+        iMaxLevel = GlobalConst::MaxLevel();
+        iStarCount = data ? data->StarCount : 0;
+        iOldStarCount = profile.GetLevelStarState(iCurLevel);
+    }
+    const int coins = data ? CreditedCoins(data->curCoin(), data->AddCoinPecent) : 0;
+    if (data && data->IsWin) {
+        LevelWon(coins);
+    } else {
+        LevelLost(coins);
+    }
+    ShowCharacter();
+}
+
+void GameEndingScoreControllor::ResultText(bool timeRule) {
+    const CarManager* race = CarManager::Instance;
+    if (timeRule) {
+        const int seconds = race ? static_cast<int>(race->playerUseTime) : 0;
+        SetText(textLevelScoreCount, std::to_string(seconds) + "(s)");
+    } else {
+        SetText(textLevelScoreCount, "Rank " + std::to_string(race ? race->finalRank : 0));
+    }
+}
+
+void GameEndingScoreControllor::LevelLost(int /*coins*/) {
+    SetShown(goLevelColorEgg, false);
+    if (LeftContent) LeftContent->SetLocalPosition(engine::Vec3(0.f));
+    if (RightContent) RightContent->SetLocalPosition(engine::Vec3(0.f));
+    SetShown(starBGGray, true);
+    SetShown(barGray, true);
+    SetShown(starBGLight, false);
+    SetShown(barLight, false);
+    SetText(textNextLevelBtn, "Level info");
+    if (titleSprite) titleSprite->spriteName = "again_word";
+    SetShown(WinPS, false);
+    ResultText(Rule() == GameLevelModel::Weedout);
+    SetText(textLevelCoinCount, "0");
+    for (engine::Node* slot : tranArrProps) SetShown(slot, false);
+    for (engine::Node* slot : transArrStarsFront) SetShown(slot, false);
+    SetButtonEnable(true);
+    if (isCredited) return;
+    raceboxes::Play(Sound::Lose);
+    PlayerData::Instance().SetEachLevelFailCount(1);
+    CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
+                                         {"关卡结果", "失败", "星星数目", std::to_string(iStarCount)});
+    CollectInfoEvent::FailLevel(iCurLevel);
+}
+
+void GameEndingScoreControllor::LevelWon(int coins) {
+    PlayerData& profile = PlayerData::Instance();
+    const GameData* data = GameData::Instance;
+    const int eggs = data ? data->curEggCount : 0;
+    SetShown(goLevelColorEgg, eggs >= 1);
+    if (eggs >= 1) SetText(textLevelColorEggCount, "x" + std::to_string(eggs));
+    SetShown(starBGLight, true);
+    SetShown(barLight, true);
+    SetShown(starBGGray, false);
+    SetShown(barGray, false);
+    SetText(textNextLevelBtn, "Next level");
+    if (titleSprite) titleSprite->spriteName = "text_crosslevel";
+    SetShown(WinPS, true);
+    ResultText(Rule() == GameLevelModel::LimitTime);
+    if (!isCredited) {
+        profile.AddItemNum(Item::ColorEgg, eggs);
+        profile.SetCurrentChallengeLevel(NextChallengeLevel(iCurLevel, iOldChallengeLevel, iMaxLevel));
+        const PayVersionItemType variant =
+            Platform() ? Platform()->payVersionType : PayVersionItemType::LiBaoBai;
+        showLockTip = iCurLevel == iOldChallengeLevel && iCurLevel == GlobalConst::UnlockWujinLevel() - 1 &&
+                      variant != PayVersionItemType::ShenHe && variant != PayVersionItemType::DodezUru &&
+                      variant != PayVersionItemType::GuangDian;
+        if (data && !data->completeMissionIds.empty())
+            profile.SetLevelMissionState(iCurLevel, data->completeMissionIds);
+        profile.AddItemNum(Item::Coin, coins);
+        creditedCoins = coins;
+        if (profile.GetNewPlayerState()) profile.SetNewPlayerToFalse();
+    }
+    SetText(textLevelCoinCount, std::to_string(creditedCoins));
+    SetProps();
+    if (!isCredited) {
+        starRewards = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
+        if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards;
+        raceboxes::Play(Sound::Win);
+        CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
+                                             {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
+        CollectInfoEvent::FinishLevel(iCurLevel);
+        profile.SetEachLevelFailCount(0);
+        DailyMissionCheckManager::Instance().Check(DailyMissionType::LevelModel, 1);
+        CheckAchievement();
+    }
+    ShowLevelModeAni();
+}
+
+void GameEndingScoreControllor::SetProps() {
+    const GameData* data = GameData::Instance;
+    size_t slot = 0;
+    if (data) {
+        PlayerData& profile = PlayerData::Instance();
+        for (const auto& [type, count] : data->RewardDic) {
+            if (count <= 0) continue;
+            if (!isCredited) profile.AddItemNum(type, count);
+            if (slot >= tranArrProps.size()) continue;
+            SetShown(tranArrProps[slot], true);
+            const int id = static_cast<int>(type);
+            if (slot < imageArrPropsIcon.size() && imageArrPropsIcon[slot] && id >= 10 && id <= 15)
+                imageArrPropsIcon[slot]->spriteName = RewardData::Instance().GetIconName(id);
+            if (slot < textPropsCount.size()) SetText(textPropsCount[slot], "x" + std::to_string(count));
+            ++slot;
+        }
+    }
+    for (; slot < tranArrProps.size(); ++slot) SetShown(tranArrProps[slot], false);
+}
+
+void GameEndingScoreControllor::CheckAchievement() {
+    const int used = GameData::Instance ? GameData::Instance->itemUseCount() : 0;
+    AchievementCheckManager::Instance().Check(AchievementType::UsePropCount_Total, used);
+}
+
+}  // namespace game

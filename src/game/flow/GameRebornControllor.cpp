@@ -1,0 +1,78 @@
+#include "game/flow/GameRebornControllor.h"
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/ui/UILabel.h"
+#include "game/flow/GameController.h"
+#include "game/flow/RaceBoxSupport.h"
+#include "game/profile/PlayerData.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/UIModuleManager.h"
+
+namespace game {
+
+using Sound = AudioManger::SoundName;
+using Item = PlayerData::ItemType;
+
+void GameRebornControllor::Awake() {
+    Instance = this;
+}
+
+void GameRebornControllor::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameRebornControllor::Init() {
+    Instance = this;
+    UIBoxBase::Init();
+}
+
+GameRebornControllor::RebornCost GameRebornControllor::CurrentCost() const {
+    PlayerData& profile = PlayerData::Instance();
+    if (!profile.IsWuJinGameMode() && profile.GetSelectedLevel() <= 2) return RebornCost::FreeByLevel;
+    if (isGuideReborn) return RebornCost::FreeByGuide;
+    if (profile.GetFreeRebornTimes() < freeRebornAllowance) return RebornCost::FreeByAllowance;
+    return RebornCost::Jewels;
+}
+
+void GameRebornControllor::Show() {
+    UIBoxBase::Show();
+    raceboxes::PlaceOnScreen(*this);
+    const bool paid = CurrentCost() == RebornCost::Jewels;
+    raceboxes::SetText(costText, paid ? std::to_string(rebornJewelCost) : "Free");
+    raceboxes::SetShown(jewelCostGO, paid);
+}
+
+void GameRebornControllor::Hide() {
+    UIBoxBase::Hide();
+    raceboxes::PlaceOffScreen(*this, GlobalConst::LeftHidePos);
+    if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::GameReborn);
+}
+
+void GameRebornControllor::Back() {
+    CloseOnClick();
+}
+
+void GameRebornControllor::RebornOnClick() {
+    raceboxes::Play(Sound::ButtonClick);
+    PlayerData& profile = PlayerData::Instance();
+    const RebornCost cost = CurrentCost();
+    if (cost == RebornCost::Jewels) {
+        if (profile.GetItemNum(Item::Jewel) < rebornJewelCost) return;
+        profile.ReduceItemNum(Item::Jewel, rebornJewelCost);
+    }
+    Hide();
+    if (cost == RebornCost::FreeByAllowance) profile.AddFreeRebornTimes();
+    isGuideReborn = false;
+    if (GameController* flow = GameController::Instance) flow->Reborn();
+}
+
+void GameRebornControllor::CloseOnClick() {
+    raceboxes::Play(Sound::CloseBtClick);
+    Hide();
+    isGuideReborn = false;
+    if (GameController* flow = GameController::Instance) flow->ShowEndGame();
+}
+
+}  // namespace game
