@@ -7,6 +7,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
+#include "game/models/looks/TrafficCarLook.h"
 #include "game/models/Names.h"
 #include "game/props/CoinProp.h"
 #include "game/props/ColorEggProp.h"
@@ -107,6 +108,7 @@ engine::Node* BuildVehicle(engine::World& world, const VehicleShape& v, int item
         const float half = v.length * 0.5f;
         modelparts::Wheels(shell, std::string(v.name), v.width * 0.45f, half * 0.7f, -half * 0.7f, 0.45f);
     }
+    looks::TrafficCarLook::Dress(*shell, v.name, size);
     return root;
 }
 
