@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameData.h"
+#include "game/flow/RaceBoxes.h"
 #include "game/models/CarSlotModels.h"
 #include "game/models/EffectModels.h"
 #include "game/models/RaceModels.h"
@@ -30,6 +31,7 @@ void GameSceneBuilder::RegisterTemplates() {
     EffectModels::Register();
     UISceneSetup::RegisterFrameworkTemplates();
     LoadingPage::RegisterTemplate();
+    RaceBoxes::RegisterTemplates();
 }
 
 GameScene GameSceneBuilder::Build(engine::World& world) {
