@@ -1,6 +1,7 @@
 #include "game/flow/GamePauseControllor.h"
 
 #include "game/flow/GameController.h"
+#include "game/flow/GameData.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/flow/RaceExit.h"
 #include "game/ui/GlobalConst.h"
@@ -26,7 +27,11 @@ void GamePauseControllor::Init() {
 void GamePauseControllor::Show() {
     UIBoxBase::Show();
     raceboxes::PlaceOnScreen(*this);
-    if (GameController* flow = GameController::Instance) flow->PauseGame();
+    if (GameController* flow = GameController::Instance) {
+        flow->PauseGame();
+    } else if (GameData* data = GameData::Instance) {
+        data->SetIsPause(true);
+    }
 }
 
 void GamePauseControllor::Hide() {
