@@ -124,7 +124,7 @@ TEST(ScoreScreen, WinningTheLastLevelUnlocksNothingFurther) {
     EXPECT_EQ(race.profile().GetLevelStarState(5), 3);
 }
 
-TEST(ScoreScreen, EndlessRunCreditsCoinsAndEggsAndSetsTheLuckyFlag) {
+TEST(ScoreScreen, EndlessRunCreditsCoinsJewelsAndEggsAndSetsTheLuckyFlag) {
     struct Case {
         float distance;
         bool eight, six;
@@ -142,7 +142,9 @@ TEST(ScoreScreen, EndlessRunCreditsCoinsAndEggsAndSetsTheLuckyFlag) {
         race.Player()->moveLen = c.distance;
         EndRace(race, false, 0, 37, 1.1f, 1);
         EXPECT_EQ(p.GetItemNum(Item::Coin) - coins, 41);
-        EXPECT_EQ(p.GetItemNum(Item::Jewel), jewels);
+        // The jewels shown for the distance (1 below 3000) are credited with the coins.
+        EXPECT_EQ(p.GetItemNum(Item::Jewel) - jewels, 1);
+        EXPECT_EQ(Text(GameEndingScoreControllor::Instance->textClassicJewelCount), "1");
         EXPECT_EQ(p.GetGamePlayingActivityScore() - score, static_cast<int>(c.distance));
         EXPECT_EQ(p.GetLuckyNumbersEightState(), c.eight);
         EXPECT_EQ(p.GetLuckyNumbersSixState(), c.six);

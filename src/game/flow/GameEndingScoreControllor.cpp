@@ -107,14 +107,16 @@ void GameEndingScoreControllor::InitClassicMode() {
     const int coins = data ? CreditedCoins(data->curCoin(), data->AddCoinPecent) : 0;
     const CarMove* car = PlayerCar();
     const int d = car && car->moveLen > 0.f ? static_cast<int>(car->moveLen) : 0;
+    // The jewels the distance is worth are shown beside the coins, so they are credited too.
+    const int jewels = WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(d));
     if (!isCredited) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.AddItemNum(Item::Coin, coins);
+        if (jewels > 0) profile.AddItemNum(Item::Jewel, jewels);
         creditedCoins = coins;
     }
     SetText(textClassicCoinCount, std::to_string(creditedCoins));
-    SetText(textClassicJewelCount,
-            std::to_string(WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(d))));
+    SetText(textClassicJewelCount, std::to_string(jewels));
     SetText(textClassDistance, std::to_string(d) + " m");
     SetShown(goClassColorEgg, eggs >= 1);
     if (eggs >= 1) SetText(textClassicColorEggCount, "x" + std::to_string(eggs));

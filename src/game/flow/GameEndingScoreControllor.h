@@ -2,9 +2,9 @@
 // GameEndingScoreControllor: the score screen at the end of a race. Showing it credits the race's
 // rewards to the profile, once per race: in a won level the coins (times the coin factor), eggs,
 // dropped fruit and the rewards of newly won stars, with the next level unlocked from the highest
-// one; in a lost level only the failure is counted; in an endless run the coins and eggs, the
-// distance towards the score activity and the lucky-number flags. Then it offers a restart, the
-// next level or the way back to the menu.
+// one; in a lost level only the failure is counted; in an endless run the coins, the jewels the
+// distance is worth and the eggs, the distance towards the score activity and the lucky-number
+// flags. Then it offers a restart, the next level or the way back to the menu.
 
 #include <string>
 #include <vector>
