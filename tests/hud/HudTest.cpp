@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/GameResumeControllor.h"
 #include "game/flow/GameSkillControl.h"
@@ -259,5 +260,43 @@ TEST(RaceBoxTemplates, EverySpriteTheyDrawIsANamedSprite) {
         for (const engine::UISprite* s : root->GetComponentsInChildren<engine::UISprite>(true))
             EXPECT_TRUE(game::names::Exists(game::names::NameKind::Sprite, s->spriteName))
                 << root->name() << ": " << s->node()->name() << " draws \"" << s->spriteName << "\"";
+    }
+}
+
+TEST(RaceBoxLayout, HudButtonsAndTheirKeyLabelsAreOnScreenAndApartOnEveryScreenShape) {
+    const std::pair<int, int> screens[] = {{1280, 720}, {1024, 768}, {1920, 1080}, {2400, 1080}};
+    for (const auto& [w, h] : screens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        HudRace race(1);
+        engine::Screen::SetSize(w, h);
+        race.Step(2);
+        std::vector<std::pair<std::string, engine::UIRect>> rects;
+        for (const engine::UIButton* b : race.hud()->node()->GetComponentsInChildren<engine::UIButton>()) {
+            const auto* widget = b->node()->GetComponent<engine::UIWidget>();
+            ASSERT_NE(widget, nullptr);
+            engine::UIRect r{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+            auto grow = [&r](const engine::UIWidget* wdg) {
+                for (const engine::Vec2& c : wdg->ScreenCorners()) {
+                    r.min = glm::min(r.min, c);
+                    r.max = glm::max(r.max, c);
+                }
+            };
+            grow(widget);
+            if (engine::Node* hint = b->node()->Find("KeyHint")) grow(hint->GetComponent<engine::UIWidget>());
+            EXPECT_GE(r.min.x, 0.f) << b->node()->name();
+            EXPECT_GE(r.min.y, 0.f) << b->node()->name();
+            EXPECT_LE(r.max.x, static_cast<float>(w)) << b->node()->name();
+            EXPECT_LE(r.max.y, static_cast<float>(h)) << b->node()->name();
+            rects.emplace_back(b->node()->name(), r);
+        }
+        EXPECT_EQ(rects.size(), 7u);
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const engine::UIRect& a = rects[i].second;
+                const engine::UIRect& b = rects[j].second;
+                const bool apart =
+                    a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+                EXPECT_TRUE(apart) << rects[i].first << " overlaps " << rects[j].first;
+            }
     }
 }

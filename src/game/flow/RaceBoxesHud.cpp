@@ -57,7 +57,7 @@ void BuildMissions(RaceBoxKit& kit, engine::Node* root) {
         engine::UISprite* slot = kit.Sprite(boardNode, "Mission" + std::to_string(i), "hud_mission_slot",
                                             Vec2(0.f), Vec2(310.f, 44.f), 0);
         RaceBoxKit::Anchor(slot, UIAnchorX::Left, UIAnchorY::Top,
-                           Vec2(165.f, -200.f - 50.f * static_cast<float>(i)));
+                           Vec2(165.f, -245.f - 50.f * static_cast<float>(i)));
         engine::Node* s = slot->node();
         kit.Sprite(s, "Icon", "mission_coin", Vec2(-132.f, 0.f), Vec2(36.f, 36.f), 1);
         kit.Label(s, "Desc", "", Vec2(-30.f, 0.f), 20.f);
