@@ -10,6 +10,7 @@
 #include "game/flow/GameRankItem.h"
 #include "game/flow/GameRebornControllor.h"
 #include "game/flow/MissionBoard.h"
+#include "game/flow/RaceExit.h"
 #include "hud/HudRace.h"
 
 using game::GameEndingScoreControllor;
@@ -301,4 +302,17 @@ TEST(SecondChance, FirstLevelsAreFreeWithoutUsingAFreeChance) {
     ASSERT_TRUE(race.Tap("RebornBtn"));
     EXPECT_EQ(race.profile().GetFreeRebornTimes(), 5);
     EXPECT_FALSE(race.data().IsPause());
+}
+
+TEST(ScoreScreen, WithoutMenuBoxesTheWayBackRacesAgainInsteadOfLandingOnAnEmptyMenu) {
+    HudRace race(1, 1);
+    EndRace(race, true, 0);
+    race.Seconds(3.f);
+    ASSERT_FALSE(game::RaceExit::MenuHasBoxes());
+    engine::LogCapture log;
+    GameEndingScoreControllor::Instance->NextLevelOnClick();
+    EXPECT_EQ(game::GlobalConst::ShowModuleType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
+    EXPECT_TRUE(log.Contains("the menu scene has no boxes yet"));
+    EXPECT_TRUE(log.Contains("to restart the race in"));
 }
