@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "game/data/GameLevelModel.h"
 #include "game/flow/GameData.h"
+#include "game/flow/GameEndingScoreControllor.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/PropControl.h"
 #include "game/props/RandomProp.h"
@@ -14,18 +15,16 @@
 #include "game/race/CarMove.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/track/RoadPathManager.h"
-#include "game/ui/GameUIManager.h"
 
 namespace app {
 namespace {
 
 using Item = game::PlayerData::ItemType;
 
-bool ScoreScreenUp() {
-    const game::GameUIManager* boxes = game::GameUIManager::Instance;
-    if (!boxes) return false;
-    const engine::Node* root = boxes->GetBoxRoot(game::UISceneModuleType::GameEndingScore);
-    return root && root->activeInHierarchy() && boxes->curBoxType == game::UISceneModuleType::GameEndingScore;
+// The score screen is up and has credited this race's rewards.
+bool ScoreScreenCredited() {
+    const game::GameEndingScoreControllor* score = game::GameEndingScoreControllor::Instance;
+    return score && score->isCredited && score->IsActiveAndEnabled();
 }
 
 // Numbers as JSON: finite, with a fixed number of decimals so that equal runs print equal lines.
@@ -85,12 +84,14 @@ void RaceWatcher::WatchProps() {
         if (dynamic_cast<const game::RandomProp*>(props->item)) ++figures_.propBoxes;
         // A new prop over one not yet fired: the old one is gone unused.
         if (heldProp_ != 0) ++figures_.propsLost;
+    } else {
+        ++figures_.propsFired;
     }
     heldProp_ = now;
 }
 
 bool RaceWatcher::TakeResult() {
-    if (!active_ || reported_ || !ScoreScreenUp()) return false;
+    if (!active_ || reported_ || !ScoreScreenCredited()) return false;
     game::PlayerData& profile = game::PlayerData::Instance();
     figures_.coins = profile.GetItemNum(Item::Coin) - coinsBefore_;
     figures_.eggs = profile.GetItemNum(Item::ColorEgg) - eggsBefore_;
@@ -118,6 +119,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"prop_boxes\":" + std::to_string(f.propBoxes);
     line += ",\"props_taken\":" + std::to_string(f.propsTaken);
     line += ",\"props_lost\":" + std::to_string(f.propsLost);
+    line += ",\"props_fired\":" + std::to_string(f.propsFired);
     line += ",\"hero\":" + std::to_string(f.hero);
     line += ",\"seed\":" + std::to_string(request_.seed);
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);

@@ -41,6 +41,8 @@ struct RaceFigures {
     int propBoxes = 0;
     int propsTaken = 0;
     int propsLost = 0;
+    // Props fired from the slot (the slot emptied).
+    int propsFired = 0;
 };
 
 class RaceWatcher {

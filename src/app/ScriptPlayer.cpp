@@ -51,6 +51,8 @@ const char* KindWord(Kind kind) {
             return "button";
         case Kind::Box:
             return "box";
+        case Kind::Node:
+            return "node";
         case Kind::Racing:
             return "racing";
         case Kind::Result:
@@ -162,8 +164,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
                 line.kind = Kind::Box;
             } else if (kind == "button") {
                 line.kind = Kind::Button;
+            } else if (kind == "node") {
+                line.kind = Kind::Node;
             } else {
-                error = where + "wait needs box NAME, button NAME, racing or result";
+                error = where + "wait needs box NAME, button NAME, node NAME, racing or result";
                 return false;
             }
         } else if (kind == "key") {
@@ -261,6 +265,8 @@ bool ScriptPlayer::WaitMet(engine::World& world, const ScriptLine& line, const S
         }
         case Kind::Button:
             return Reachable(world, FindButton(world, line.name)) != nullptr;
+        case Kind::Node:
+            return world.Find(line.name) != nullptr;
         case Kind::Racing: {
             const game::GameData* race = game::GameData::Instance;
             return game::GlobalConst::SceneName == game::SceneType::GameScene && race && !race->IsPause() &&

@@ -8,7 +8,7 @@
 // TIME is seconds of game time from the start ("12.5") or after the line before ran ("+0.5";
 // after a wait: after it was met). ACTION is press / release / tap with KIND key, pad or button
 // (a UI button pressed through the real hit test at its centre), wait with KIND box, button,
-// racing or result, or quit. Lines run in order, each in the first frame at or after its time.
+// node, racing or result, or quit. Lines run in order, each in the first frame at or after its time.
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ namespace app {
 
 struct ScriptLine {
     enum class Action { Press, Release, Tap, Wait, Quit };
-    enum class Kind { None, Key, Pad, Button, Box, Racing, Result };
+    enum class Kind { None, Key, Pad, Button, Box, Node, Racing, Result };
 
     int lineNumber = 0;
     // Seconds; after the line before when `relative`.

@@ -6,6 +6,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/Files.h"
+#include "game/profile/PlayerData.h"
 
 namespace {
 
@@ -77,6 +78,97 @@ TEST_F(HeadlessGameTest, TheQualityTierCanBeFixedFromTheCommandLine) {
         {"--headless", "--frames", "5", "--dev", "--quality", "low", "--data-dir", (dir / "q").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Device quality: Low (set by the command line)"), std::string::npos) << run.err;
+}
+
+// The whole race pressed by a script on the real boxes: the countdown, steering by the on-screen
+// button and by the arrow key, the held prop by Space, a skill button, pause and the resume
+// countdown, the finish with its hint, the standings, the score screen and its restart.
+TEST_F(HeadlessGameTest, AScriptPressesThroughAWholeRaceOnTheRealBoxes) {
+    const std::string script = Write("race.script", R"(# level 1, pressed as a player would
+0     wait box GameSkill          # the countdown after the camera's sweep
++0    wait racing                 # "go"
++0.5  press button LeftBtn        # steer left with the on-screen button ...
++0.4  release button LeftBtn
++0.3  press key RightArrow        # ... and right with the arrow key
++0.4  release key RightArrow
++0    wait node PropIcon          # a prop box has given a prop
++0.3  tap key Space               # fire it
++0.5  tap button SpeedUpBtn       # the speed-up skill button
++1.0  tap key Escape              # pause
++0    wait button ContinueBtn
++0.5  tap button ContinueBtn      # the three-second resume countdown, then racing again
++0    wait box GameResume
++0    wait racing
++0    wait box HintInGame         # the finish and its hint
++0    wait button RankCloseBtn    # the standings
++0.5  tap button RankCloseBtn
++0    wait result                 # the score screen has credited the race
++0    wait button ScoreRestartBtn
++0.5  tap button ScoreRestartBtn  # restart: one strength, the race again through the loading screen
++0    wait box GameSkill
++0.5  quit
+)");
+    const std::string data = (dir / "profile").string();
+    gametest::ProgramRun run =
+        RunProgram({"--headless", "--race", "1", "--seed", "4", "--script", script, "--data-dir", data});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = run.JsonLines();
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    const std::string& line = lines[0];
+    EXPECT_EQ(gametest::JsonField(line, "level"), "1");
+    EXPECT_EQ(gametest::JsonField(line, "rule"), "Rank");
+    ASSERT_EQ(gametest::JsonField(line, "won"), "true") << line;
+    EXPECT_GE(std::stoi(gametest::JsonField(line, "props_fired")), 1);
+    // One prop fired and one skill pressed.
+    EXPECT_GE(std::stoi(gametest::JsonField(line, "props_used")), 2);
+    const int coins = std::stoi(gametest::JsonField(line, "coins"));
+    const int stars = std::stoi(gametest::JsonField(line, "stars"));
+    EXPECT_GT(coins, 0);
+    EXPECT_GE(stars, 1);
+
+    // What the profile kept: the first-run template's 1000 coins plus the credit, the level's
+    // stars, the next level unlocked, one speed-up spent and one strength for the restart.
+    using Item = game::PlayerData::ItemType;
+    game::PlayerData& profile = gametest::LoadProfileFrom(data);
+    EXPECT_EQ(profile.GetItemNum(Item::Coin), 1000 + coins);
+    EXPECT_EQ(profile.GetLevelStarState(1), stars);
+    EXPECT_EQ(profile.GetCurrentChallengeLevel(), 2);
+    EXPECT_EQ(profile.GetItemNum(Item::SpeedUp), 2);
+    EXPECT_EQ(profile.GetItemNum(Item::Strength), 9);
+}
+
+TEST_F(HeadlessGameTest, APressTheGameCannotTakeFailsTheRunNamingTheLine) {
+    const std::string script = Write("blocked.script", "0 wait box GameSkill\n+0.2 tap button PauseBtn\n");
+    gametest::ProgramRun run = RunProgram({"--headless", "--race", "1", "--seed", "1", "--script", script});
+    EXPECT_EQ(run.exitCode, 1);
+    // The countdown takes no touches: the pause button cannot be reached yet.
+    EXPECT_NE(run.err.find("line 2: tap button PauseBtn: the button is on screen but a touch at its centre "
+                           "does not reach it"),
+              std::string::npos)
+        << run.err;
+}
+
+// The same seed races the same race: every figure of the result line but the wall-clock time.
+TEST_F(HeadlessGameTest, TheSameSeedGivesTheSameResultLine) {
+    auto withoutWallClock = [](std::string line) {
+        const size_t at = line.find(",\"wall_seconds\":");
+        if (at != std::string::npos) line.erase(at, line.find_first_of(",}", at + 1) - at);
+        return line;
+    };
+    for (const std::vector<std::string>& race :
+         {std::vector<std::string>{"--race", "3"}, std::vector<std::string>{"--endless"}}) {
+        SCOPED_TRACE(race[0]);
+        std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "11"};
+        args.insert(args.end(), race.begin(), race.end());
+        gametest::ProgramRun first = RunProgram(args);
+        gametest::ProgramRun second = RunProgram(args);
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        ASSERT_EQ(first.JsonLines().size(), 1u) << first.out;
+        ASSERT_EQ(second.JsonLines().size(), 1u) << second.out;
+        EXPECT_EQ(withoutWallClock(first.JsonLines()[0]), withoutWallClock(second.JsonLines()[0]));
+        EXPECT_NE(first.JsonLines()[0].find("\"wall_seconds\":"), std::string::npos);
+    }
 }
 
 }  // namespace

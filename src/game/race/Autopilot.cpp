@@ -7,6 +7,9 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/flow/GameData.h"
+#include "game/flow/GamePlayerUIControllor.h"
+#include "game/flow/UIItemData.h"
+#include "game/profile/PlayerData.h"
 #include "game/props/BananaBehaviour.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/MineBehaviour.h"
@@ -28,11 +31,33 @@ constexpr float kLaneWidth = 4.f;
 constexpr float kSteerDeadZone = 0.6f;
 // A box counts as in a lane this close to its centre.
 constexpr float kBoxCatch = 2.5f;
+// Boxes within this many seconds of driving are steered round while the held prop cannot be
+// fired, and what a lane with one in it loses.
+constexpr float kDodgeSeconds = 1.2f;
+constexpr float kDodgePenalty = 40.f;
+// A prop that locks the button (and the speed-up skill) waits for a road with no box this far
+// ahead (units), so that a box taken meanwhile is not replaced by the next one.
+constexpr float kLockClearReach = 250.f;
 // Frames between two surveys of the road.
 constexpr int kSurveyFrames = 2;
 // Props are fired anyway this close to the end of the race (units, seconds).
 constexpr float kFinishReach = 120.f;
 constexpr float kFinishSeconds = 3.f;
+
+// The HUD whose buttons the autopilot presses, when the race has one up.
+GamePlayerUIControllor* Hud() {
+    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance;
+    return hud && hud->IsActiveAndEnabled() ? hud : nullptr;
+}
+
+// A skill button a player could press now: on screen and not cooling down.
+bool Ready(const UIItemData* button, const engine::Node* buttonGO) {
+    return button && !button->coolFlag && (!buttonGO || buttonGO->activeInHierarchy());
+}
+
+bool Stored(PlayerData::ItemType item) {
+    return PlayerData::Instance().GetItemNum(item) > 0;
+}
 
 bool Racing() {
     const GameData* data = GameData::Instance;
@@ -54,6 +79,11 @@ bool IsForwardWeapon(int prop) {
         default:
             return false;
     }
+}
+
+// Props whose effect locks the prop button while it lasts (speed-up, robot form).
+bool Locks(int prop) {
+    return prop == static_cast<int>(PropType::SpeedUp) || prop == static_cast<int>(PropType::ShapeShift);
 }
 
 // Props left on the road behind the car.
@@ -98,11 +128,15 @@ void Autopilot::Update() {
     }
     if (frame_++ % kSurveyFrames == 0) Survey();
     ChooseLane();
+    // The HUD turns the car from its buttons once a frame; without one the car is steered in
+    // its own physics steps.
+    if (Hud()) Steer();
     FireProp();
+    if (useSkills && Hud()) UseSkills();
 }
 
 void Autopilot::FixedUpdate() {
-    if (car_ && Racing() && car_->isRunning) Steer();
+    if (car_ && !Hud() && Racing() && car_->isRunning) Steer();
 }
 
 void Autopilot::Survey() {
@@ -124,7 +158,9 @@ void Autopilot::Survey() {
                 else if (!move && near(item.pathZ))
                     obstacles_.push_back({item.pathZ, item.pos.x});
             } else if (const auto* box = n->GetComponent<RandomProp>()) {
-                if (box->IsReady() && near(item.pathZ)) boxes_.push_back({item.pathZ, item.pos.x});
+                const float d = item.pathZ - here;
+                if (box->IsReady() && d > -5.f && d < std::max(propReach, kLockClearReach) + 10.f)
+                    boxes_.push_back({item.pathZ, item.pos.x});
             }
         }
     }
@@ -165,18 +201,22 @@ float Autopilot::LaneScore(float x, bool wantBox) const {
     const float gap = std::min(Gap(x), lookAhead * 2.f);
     // Clear lanes first, then the nearest one, then the centre of the road.
     float score = gap - 2.f * std::fabs(x - car_->xOffset) - 0.1f * std::fabs(x);
-    if (wantBox && gap >= lookAhead) {
-        float best = 0.f;
-        for (const Box& b : boxes_) {
-            const float d = b.len - car_->moveLen;
-            // A box needs room to reach: the lateral move at about 25 units sideways per second.
-            const float reach = std::fabs(b.x - car_->xOffset) * 1.6f;
-            if (d < 4.f + reach || d > propReach || std::fabs(b.x - x) > kBoxCatch) continue;
-            best = std::max(best, 60.f - 0.3f * d);
+    if (gap < lookAhead) return score;
+    float best = 0.f;
+    for (const Box& b : boxes_) {
+        const float d = b.len - car_->moveLen;
+        if (std::fabs(b.x - x) > kBoxCatch || d > propReach) continue;
+        if (!wantBox) {
+            // A box would replace the prop that cannot be fired now: keep out of its way.
+            if (d > -1.f && d < DodgeReach()) best = std::min(best, -kDodgePenalty);
+            continue;
         }
-        score += best;
+        // A box needs room to reach: the lateral move at about 25 units sideways per second.
+        const float reach = std::fabs(b.x - car_->xOffset) * 1.6f;
+        if (d < 4.f + reach) continue;
+        best = std::max(best, 60.f - 0.3f * d);
     }
-    return score;
+    return score + best;
 }
 
 void Autopilot::ChooseLane() {
@@ -205,21 +245,28 @@ void Autopilot::Steer() {
 }
 
 void Autopilot::HoldLeft(bool on) {
-    left_ = on;
-    if (car_ && !car_->IsDestroyed()) {
-        car_->isTurnLeft = left_;
+    if (GamePlayerUIControllor* hud = Hud()) {
+        if (on && !left_) hud->LeftDown();
+        if (!on && left_) hud->LeftUp();
+    } else if (car_ && !car_->IsDestroyed()) {
+        car_->isTurnLeft = on;
         if (on) car_->isTurnRight = false;
     }
+    left_ = on;
 }
 
 void Autopilot::HoldRight(bool on) {
-    right_ = on;
-    if (car_ && !car_->IsDestroyed()) {
-        car_->isTurnRight = right_ && !left_;
+    if (GamePlayerUIControllor* hud = Hud()) {
+        if (on && !right_) hud->RightDown();
+        if (!on && right_) hud->RightUp();
+    } else if (car_ && !car_->IsDestroyed()) {
+        car_->isTurnRight = on && !left_;
     }
+    right_ = on;
 }
 
 bool Autopilot::PropLocked() const {
+    if (const GamePlayerUIControllor* hud = Hud()) return hud->isPropLock;
     return props_ && (props_->isSpeedUp || props_->isShapeShift);
 }
 
@@ -241,6 +288,18 @@ bool Autopilot::RivalBehind(float within) const {
         if (rival == car_ || !rival->node()->activeInHierarchy()) continue;
         const float d = car_->moveLen - rival->moveLen;
         if (d > 0.f && d < within) return true;
+    }
+    return false;
+}
+
+float Autopilot::DodgeReach() const {
+    return std::max(30.f, car_->speed * kDodgeSeconds);
+}
+
+bool Autopilot::BoxAhead(float within) const {
+    for (const Box& b : boxes_) {
+        const float d = b.len - car_->moveLen;
+        if (d > -1.f && d < within) return true;
     }
     return false;
 }
@@ -277,7 +336,9 @@ void Autopilot::FireProp() {
     }
     if (prop == 0 || PropLocked() || now - heldSince_ < reactionSeconds) return;
     bool fire = true;
-    if (IsForwardWeapon(prop))
+    if (Locks(prop))
+        fire = !BoxAhead(kLockClearReach);
+    else if (IsForwardWeapon(prop))
         fire = RivalAhead(180.f);
     else if (IsDropped(prop))
         fire = RivalBehind(60.f);
@@ -285,10 +346,38 @@ void Autopilot::FireProp() {
     // over the line, where it would be wasted.
     if (!fire && (now - heldSince_ >= holdSeconds || BoxInPath(25.f) || NearFinish())) fire = true;
     if (!fire) return;
-    props_->UseCurProp();
+    if (GamePlayerUIControllor* hud = Hud())
+        hud->UsePropOnClick();
+    else
+        props_->UseCurProp();
     ++propsFired;
     heldProp_ = props_->curHavePropId;
     heldSince_ = now;
+}
+
+void Autopilot::UseSkills() {
+    GamePlayerUIControllor* hud = Hud();
+    const float now = engine::Time::time;
+    if (!hud || !props_ || now < nextSkillAt_) return;
+    using Item = PlayerData::ItemType;
+    bool pressed = false;
+    if (!props_->isShield && Stored(Item::ProtectShield) && Ready(hud->ShieldItemData, hud->useShieldBtnGO) &&
+        RivalBehind(20.f)) {
+        hud->UseShieldProp();
+        pressed = true;
+    } else if (Stored(Item::FlyBomb) && Ready(hud->FlyBombItemData, hud->useFlyBombBtnGO) &&
+               RivalAhead(150.f)) {
+        hud->UseFlyBmobProp();
+        pressed = true;
+    } else if (!props_->isSpeedUp && props_->curHavePropId == 0 && !BoxAhead(kLockClearReach) &&
+               Stored(Item::SpeedUp) && Ready(hud->SpeedUpItemData, hud->useSpeedupBtnGO) &&
+               Gap(car_->xOffset) >= lookAhead && !NearFinish()) {
+        hud->UseSpeedUpProp();
+        pressed = true;
+    }
+    if (!pressed) return;
+    ++skillsUsed;
+    nextSkillAt_ = now + skillSpacing;
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // Autopilot: a computer driver at the wheel of the player's car, driving as a player would: it
 // holds the steering buttons, fires the held prop and presses the skill buttons through the same
-// calls the HUD's buttons make. It keeps to its lane until traffic, a rival or a dropped hazard
-// comes within reach, then takes the nearest clear lane; when its prop slot is free it heads for
-// the next prop box; it fires what it holds (weapons when a rival is in reach, or after a short
-// while) so that no prop is lost to the next pickup.
+// calls the HUD's buttons make (without a HUD it sets the car's turn inputs and fires the prop
+// itself). It keeps to its lane until traffic, a rival or a dropped hazard comes within reach,
+// then takes the nearest clear lane; when its prop slot is free it heads for the next prop box; it
+// fires what it holds (weapons when a rival is in reach, or after a short while, and always
+// before the next box or the finish) so that no prop is lost. Skill buttons are pressed only while
+// the player has the item stored: the autopilot never spends jewels.
 
 #include <vector>
 
@@ -32,8 +34,15 @@ class Autopilot : public engine::Component {
 
     // The lateral offset being steered for.
     float targetX = 0.f;
-    // Props fired.
+    // Press the skill buttons (speed-up on a clear road, shield with a rival close behind, fly
+    // bomb with a rival ahead in reach).
+    bool useSkills = true;
+    // Seconds between two skill presses at the least.
+    float skillSpacing = 3.f;
+
+    // Props fired, and skill buttons pressed.
     int propsFired = 0;
+    int skillsUsed = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,10 +68,13 @@ class Autopilot : public engine::Component {
     void ChooseLane();
     void Steer();
     void FireProp();
+    void UseSkills();
     bool PropLocked() const;
     bool RivalAhead(float within) const;
     bool RivalBehind(float within) const;
     bool BoxInPath(float within) const;
+    bool BoxAhead(float within) const;
+    float DodgeReach() const;
     bool NearFinish() const;
     void HoldLeft(bool on);
     void HoldRight(bool on);
@@ -73,6 +85,7 @@ class Autopilot : public engine::Component {
     std::vector<Box> boxes_;
     int heldProp_ = 0;
     float heldSince_ = 0.f;
+    float nextSkillAt_ = 0.f;
     bool left_ = false;
     bool right_ = false;
     int frame_ = 0;
