@@ -98,14 +98,12 @@ void Autopilot::Awake() {
 }
 
 void Autopilot::OnDestroy() {
-    HoldLeft(false);
-    HoldRight(false);
+    // The car and the HUD go with the same scene (perhaps before this), so they are left alone.
     if (Instance == this) Instance = nullptr;
 }
 
 CarMove* Autopilot::Car() {
-    if (car_ && !car_->IsDestroyed()) return car_;
-    car_ = nullptr;
+    if (car_) return car_;
     props_ = nullptr;
     if (PlayerCarControl::Instance && PlayerCarControl::Instance->carMove)
         car_ = PlayerCarControl::Instance->carMove;
@@ -248,7 +246,7 @@ void Autopilot::HoldLeft(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
         if (on && !left_) hud->LeftDown();
         if (!on && left_) hud->LeftUp();
-    } else if (car_ && !car_->IsDestroyed()) {
+    } else if (car_) {
         car_->isTurnLeft = on;
         if (on) car_->isTurnRight = false;
     }
@@ -259,7 +257,7 @@ void Autopilot::HoldRight(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
         if (on && !right_) hud->RightDown();
         if (!on && right_) hud->RightUp();
-    } else if (car_ && !car_->IsDestroyed()) {
+    } else if (car_) {
         car_->isTurnRight = on && !left_;
     }
     right_ = on;
