@@ -44,6 +44,7 @@ void RaceWatcher::NewRaceScene() {
     coinsBefore_ = profile.GetItemNum(Item::Coin);
     eggsBefore_ = profile.GetItemNum(Item::ColorEgg);
     heldProp_ = 0;
+    decided_ = false;
     active_ = true;
     reported_ = false;
 }
@@ -76,7 +77,15 @@ void RaceWatcher::Snapshot() {
 void RaceWatcher::WatchProps() {
     const game::PlayerCarControl* player = game::PlayerCarControl::Instance;
     const game::PropControl* props = player ? player->propCon : nullptr;
-    if (!props) return;
+    const game::CarManager* race = game::CarManager::Instance;
+    const game::GameData* data = game::GameData::Instance;
+    if (!props || !race || !data || decided_) return;
+    if (race->isFinish || data->IsWin) {
+        // What the car drives through after the rule has decided is no longer the race's.
+        decided_ = true;
+        figures_.propsHeldAtEnd = heldProp_ != 0 ? 1 : 0;
+        return;
+    }
     const int now = props->curHavePropId;
     if (now == heldProp_) return;
     if (now != 0) {
@@ -120,6 +129,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"props_taken\":" + std::to_string(f.propsTaken);
     line += ",\"props_lost\":" + std::to_string(f.propsLost);
     line += ",\"props_fired\":" + std::to_string(f.propsFired);
+    line += ",\"props_held_at_end\":" + std::to_string(f.propsHeldAtEnd);
     line += ",\"hero\":" + std::to_string(f.hero);
     line += ",\"seed\":" + std::to_string(request_.seed);
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);

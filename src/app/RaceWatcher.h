@@ -41,8 +41,10 @@ struct RaceFigures {
     int propBoxes = 0;
     int propsTaken = 0;
     int propsLost = 0;
-    // Props fired from the slot (the slot emptied).
+    // Props fired from the slot (the slot emptied), and a prop still held when the rule decided.
+    // All four count up to the moment the rule decides the race.
     int propsFired = 0;
+    int propsHeldAtEnd = 0;
 };
 
 class RaceWatcher {
@@ -74,6 +76,7 @@ class RaceWatcher {
     int coinsBefore_ = 0;
     int eggsBefore_ = 0;
     int heldProp_ = 0;
+    bool decided_ = false;
 };
 
 }  // namespace app

@@ -38,11 +38,14 @@ constexpr float kDodgePenalty = 40.f;
 // A prop that locks the button (and the speed-up skill) waits for a road with no box this far
 // ahead (units), so that a box taken meanwhile is not replaced by the next one.
 constexpr float kLockClearReach = 250.f;
+// No box is taken this close to the end of the race (seconds): there is no time to fire it.
+constexpr float kLastBoxSeconds = 1.5f;
 // Frames between two surveys of the road.
 constexpr int kSurveyFrames = 2;
-// Props are fired anyway this close to the end of the race (units, seconds).
+// Props are fired anyway this close to the end of the race (units, or seconds of driving or of
+// the clock), before a boost on the road can lock the button at the line.
 constexpr float kFinishReach = 120.f;
-constexpr float kFinishSeconds = 3.f;
+constexpr float kFinishSeconds = 4.f;
 
 // The HUD whose buttons the autopilot presses, when the race has one up.
 GamePlayerUIControllor* Hud() {
@@ -205,7 +208,8 @@ float Autopilot::LaneScore(float x, bool wantBox) const {
         const float d = b.len - car_->moveLen;
         if (std::fabs(b.x - x) > kBoxCatch || d > propReach) continue;
         if (!wantBox) {
-            // A box would replace the prop that cannot be fired now: keep out of its way.
+            // The box's prop could not be fired (or would replace one that cannot): keep out of
+            // its way.
             if (d > -1.f && d < DodgeReach()) best = std::min(best, -kDodgePenalty);
             continue;
         }
@@ -219,8 +223,11 @@ float Autopilot::LaneScore(float x, bool wantBox) const {
 
 void Autopilot::ChooseLane() {
     // An empty slot (or a prop about to be fired) makes the next box worth a detour; a prop that
-    // cannot be fired now would only be replaced by the box.
-    const bool wantBox = !props_ || props_->curHavePropId == 0 || !PropLocked();
+    // cannot be fired now would only be replaced by the box, and a box taken while the button
+    // stays locked up to the finish, or just before it, would never be fired.
+    const bool empty = !props_ || props_->curHavePropId == 0;
+    const bool wantBox =
+        !EndsWithin(kLastBoxSeconds) && (empty ? !(PropLocked() && LockOutlastsRace()) : !PropLocked());
     const float lo = car_->minXOffset + 1.f;
     const float hi = car_->maxXOffset - 1.f;
     float best = std::clamp(targetX, lo, hi);
@@ -318,9 +325,57 @@ bool Autopilot::NearFinish() const {
         case GameLevelModel::Rank:
         case GameLevelModel::DualMeet:
         case GameLevelModel::LimitTime:
-            return race->totalPathLen - car_->moveLen < kFinishReach;
+            return race->totalPathLen - car_->moveLen < std::max(kFinishReach, car_->speed * kFinishSeconds);
         default:
             return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < kFinishSeconds;
+    }
+}
+
+bool Autopilot::EndsWithin(float seconds) const {
+    const CarManager* race = CarManager::Instance;
+    if (!race) return false;
+    switch (race->gameLevelModel) {
+        case GameLevelModel::Rank:
+        case GameLevelModel::DualMeet:
+        case GameLevelModel::LimitTime:
+            return race->totalPathLen - car_->moveLen < car_->speed * seconds;
+        default:
+            // Timed rules may end at every mark of their clock.
+            return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < seconds;
+    }
+}
+
+bool Autopilot::LockOutlastsRace() const {
+    const CarManager* race = CarManager::Instance;
+    if (!race || !props_) return false;
+    const float lockLeft = props_->isShapeShift ? props_->shapeShftTime
+                           : props_->isSpeedUp  ? props_->speedUpTime
+                                                : 0.f;
+    switch (race->gameLevelModel) {
+        case GameLevelModel::Rank:
+        case GameLevelModel::DualMeet:
+        case GameLevelModel::LimitTime:
+            return race->totalPathLen - car_->moveLen <
+                   std::max(kFinishReach, car_->speed * kFinishSeconds) + car_->speed * (lockLeft + 1.f);
+        default:
+            return race->totalUseTime > 0.f &&
+                   race->totalUseTime - race->playerUseTime < kFinishSeconds + lockLeft + 1.f;
+    }
+}
+
+bool Autopilot::SpeedUpRunsPastFinish() const {
+    const CarManager* race = CarManager::Instance;
+    const GameData* data = GameData::Instance;
+    if (!race || !data) return true;
+    switch (race->gameLevelModel) {
+        case GameLevelModel::Rank:
+        case GameLevelModel::DualMeet:
+        case GameLevelModel::LimitTime:
+            // The boost locks the prop button; a prop taken meanwhile would cross the line unfired.
+            return race->totalPathLen - car_->moveLen <
+                   kFinishReach + data->SpeedUpTime * car_->origMaxSpeed * 2.f;
+        default:
+            return NearFinish();
     }
 }
 
@@ -369,7 +424,7 @@ void Autopilot::UseSkills() {
         pressed = true;
     } else if (!props_->isSpeedUp && props_->curHavePropId == 0 && !BoxAhead(kLockClearReach) &&
                Stored(Item::SpeedUp) && Ready(hud->SpeedUpItemData, hud->useSpeedupBtnGO) &&
-               Gap(car_->xOffset) >= lookAhead && !NearFinish()) {
+               Gap(car_->xOffset) >= lookAhead && !SpeedUpRunsPastFinish()) {
         hud->UseSpeedUpProp();
         pressed = true;
     }

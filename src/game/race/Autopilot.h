@@ -76,6 +76,9 @@ class Autopilot : public engine::Component {
     bool BoxAhead(float within) const;
     float DodgeReach() const;
     bool NearFinish() const;
+    bool SpeedUpRunsPastFinish() const;
+    bool LockOutlastsRace() const;
+    bool EndsWithin(float seconds) const;
     void HoldLeft(bool on);
     void HoldRight(bool on);
 
