@@ -211,7 +211,7 @@ void HeadlessGame::OnSceneLoaded(const std::string& name) {
     if (opts_.autopilot || opts_.soakRaces > 0)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
     if (opts_.soakRaces > 0) {
-        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), 0});
+        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0});
     }
 }
 
@@ -233,6 +233,14 @@ bool HeadlessGame::PersistentFlat() const {
     return half == 0 || second <= first;
 }
 
+bool HeadlessGame::PoolsFlat() const {
+    // Every race scene starts with the pools as the first one found them: nothing the races
+    // spawned is kept from one race to the next.
+    for (const SoakRecord& r : soakRecords_)
+        if (r.poolsAtStart != soakRecords_.front().poolsAtStart) return false;
+    return true;
+}
+
 int HeadlessGame::PoolInstances() const {
     int count = 0;
     for (const char* name : kPools)
@@ -252,22 +260,26 @@ void HeadlessGame::ReportResult() {
 }
 
 std::string HeadlessGame::SoakSummary(bool ok) const {
-    int won = 0, compMin = 1 << 30, compMax = 0, poolFirst = 0, poolSecond = 0;
+    int won = 0, compMin = 1 << 30, compMax = 0, poolFirst = 0, poolSecond = 0, startMin = 1 << 30,
+        startMax = 0;
     const size_t half = soakRecords_.size() / 2;
     for (size_t i = 0; i < soakRecords_.size(); ++i) {
         const SoakRecord& r = soakRecords_[i];
         won += r.won ? 1 : 0;
         compMin = std::min(compMin, r.persistentComponents);
         compMax = std::max(compMax, r.persistentComponents);
+        startMin = std::min(startMin, r.poolsAtStart);
+        startMax = std::max(startMax, r.poolsAtStart);
         (i < half ? poolFirst : poolSecond) = std::max(i < half ? poolFirst : poolSecond, r.poolInstances);
     }
-    if (soakRecords_.empty()) compMin = 0;
+    if (soakRecords_.empty()) compMin = startMin = 0;
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
-                  "\"pool_instances_max\":[%d,%d],\"ok\":%s,\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
-                  opts_.soakRaces, soakDone_, won, compMin, compMax, poolFirst, poolSecond,
-                  ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
+                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],\"ok\":%s,"
+                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
+                  poolSecond, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
     return text;
 }
 
@@ -335,7 +347,7 @@ int HeadlessGame::Run() {
         return rc;
     }
     if (opts_.soakRaces > 0) {
-        bool ok = finished && rc == 0 && soakDone_ == opts_.soakRaces && PersistentFlat();
+        bool ok = finished && rc == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat();
         std::printf("%s\n", SoakSummary(ok).c_str());
         return ok ? 0 : 1;
     }

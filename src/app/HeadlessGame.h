@@ -41,7 +41,11 @@ class HeadlessGame {
     // What one soak race measured, for the summary.
     struct SoakRecord {
         bool won = false;
+        // Components of what outlives the scenes, when the race scene has just been loaded.
         int persistentComponents = 0;
+        // Pooled instances when the race scene has just been loaded (the pools start empty with
+        // every scene) and at the score screen.
+        int poolsAtStart = 0;
         int poolInstances = 0;
     };
 
@@ -55,6 +59,7 @@ class HeadlessGame {
     void ReportResult();
     int PersistentComponents() const;
     bool PersistentFlat() const;
+    bool PoolsFlat() const;
     int PoolInstances() const;
     std::string SoakSummary(bool ok) const;
     double WallSeconds() const;

@@ -171,4 +171,18 @@ TEST_F(HeadlessGameTest, TheSameSeedGivesTheSameResultLine) {
     }
 }
 
+// A short soak: races over random levels and heroes in one process, one result line each and a
+// summary that finds nothing kept from one race scene to the next.
+TEST_F(HeadlessGameTest, ASoakRacesInOneProcessAndKeepsNothingFromRaceToRace) {
+    gametest::ProgramRun run = RunProgram({"--headless", "--soak", "3", "--seed", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = run.JsonLines();
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(gametest::JsonField(lines[i], "rule"), "") << lines[i];
+    const std::string& summary = lines.back();
+    EXPECT_EQ(gametest::JsonField(summary, "races"), "3");
+    EXPECT_EQ(gametest::JsonField(summary, "ok"), "true") << summary;
+    EXPECT_NE(summary.find("\"pools_at_race_start\":[0,0]"), std::string::npos) << summary;
+}
+
 }  // namespace
