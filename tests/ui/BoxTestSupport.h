@@ -82,14 +82,14 @@ class BoxScene {
     }
 
     // Registers a test box template under the id's name.
-    void Register(game::UISceneModuleType type, BoxSpec spec = {}) {
+    void Register(game::UISceneModuleType type, BoxSpec shape = {}) {
         std::string name = game::UISceneModuleTypeName(type);
         registered_.push_back(name);
-        engine::PrefabRegistry::Instance().Register(name, [type, spec, this](engine::World& w) {
+        engine::PrefabRegistry::Instance().Register(name, [type, shape, this](engine::World& w) {
             engine::Node* root = w.CreateNode(game::UISceneModuleTypeName(type));
             auto* box = root->AddComponent<TestBox>(type);
-            if (spec.tween) root->AddComponent<game::UIBoxTween>();
-            for (const auto& [bname, pos] : spec.buttons) {
+            if (shape.tween) root->AddComponent<game::UIBoxTween>();
+            for (const auto& [bname, pos] : shape.buttons) {
                 engine::Node* b = w.CreateNode(bname, root);
                 b->SetLocalPosition(engine::Vec3(pos, 0.f));
                 b->AddComponent<engine::UISprite>("ui_button")->size = engine::Vec2(120.f, 60.f);
