@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "Spectrum.h"
+#include "DominantFrequency.h"
 #include "audio/AudioSynth.h"
 #include "game/sound/AudioContainer.h"
 #include "game/sound/AudioManger.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Spectrum.h"
+#include "DominantFrequency.h"
 #include "audio/AudioSynth.h"
 #include "audio/WavFile.h"
 #include "engine/AudioPatch.h"

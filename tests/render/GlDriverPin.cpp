@@ -29,7 +29,7 @@ class DriverPin : public ::testing::Environment {
         o.hidden = true;
         o.vsync = false;
         std::string error;
-        // Without a context there is nothing to pin; the render tests themselves report why.
+        // Without a context there is nothing to pin; the tests themselves report why.
         auto window = render::GlWindow::Create(o, &error);
         if (!window) return;
         std::vector<std::string> loaded;
