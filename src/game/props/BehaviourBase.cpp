@@ -80,6 +80,23 @@ void BehaviourBase::AttackerTip(PropType type) const {
     if (OwnerIsPlayer() && PropTips::Instance) PropTips::Instance->ShowHit(type);
 }
 
+NormalCarControl* BehaviourBase::CarriedContact(const engine::Collider& other, void (PropControl::*hit)(),
+                                                PropType type) {
+    if (PropControl* car = RacingCarOf(other)) {
+        if (car == selfPropControl) return nullptr;
+        propControl = car;
+        (car->*hit)();
+        AttackerTip(type);
+        return nullptr;
+    }
+    NormalCarControl* traffic = TrafficCarOf(other);
+    if (traffic) {
+        if (OwnerIsPlayer()) PlaySound(AudioManger::SoundName::CarCrashFly);
+        BlowUpTraffic(*traffic);
+    }
+    return traffic;
+}
+
 void BehaviourBase::PlaySound(AudioManger::SoundName name) {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(name);
 }

@@ -53,6 +53,10 @@ class BehaviourBase : public engine::Component {
     void BlowUpTraffic(NormalCarControl& traffic) const;
     // The tip that the player hit a car, for a player owner only.
     void AttackerTip(PropType type) const;
+    // A carried weapon touching a car: a rival (never the owner) takes `hit` and the attacker's
+    // tip; traffic is blown away, with the crash sound for a player owner. Returns that traffic car.
+    NormalCarControl* CarriedContact(const engine::Collider& other, void (PropControl::*hit)(),
+                                     PropType type);
     // Plays a sound through the game's sound manager.
     static void PlaySound(AudioManger::SoundName name);
     // Plays a scene effect at a world point, attached to `parent` (the effects' own node when

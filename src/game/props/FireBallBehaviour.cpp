@@ -47,18 +47,8 @@ void FireBallBehaviour::OnDisable() {
 }
 
 void FireBallBehaviour::OnTriggerEnter(engine::Collider& other) {
-    if (PropControl* car = RacingCarOf(other)) {
-        if (car == selfPropControl) return;
-        propControl = car;
-        car->FireBallHit();
-        AttackerTip(PropType::FireBall);
-        return;
-    }
-    if (NormalCarControl* traffic = TrafficCarOf(other)) {
+    if (NormalCarControl* traffic = CarriedContact(other, &PropControl::FireBallHit, PropType::FireBall))
         normalCar = traffic;
-        if (OwnerIsPlayer()) PlaySound(AudioManger::SoundName::CarCrashFly);
-        BlowUpTraffic(*traffic);
-    }
 }
 
 }  // namespace game

@@ -26,18 +26,8 @@ void MushroomBehaviour::OnDisable() {
 }
 
 void MushroomBehaviour::OnTriggerEnter(engine::Collider& other) {
-    if (PropControl* car = RacingCarOf(other)) {
-        if (car == selfPropControl) return;
-        propControl = car;
-        car->MushroomHit();
-        AttackerTip(PropType::Mushroom);
-        return;
-    }
-    if (NormalCarControl* traffic = TrafficCarOf(other)) {
+    if (NormalCarControl* traffic = CarriedContact(other, &PropControl::MushroomHit, PropType::Mushroom))
         normalCar = traffic;
-        if (OwnerIsPlayer()) PlaySound(AudioManger::SoundName::CarCrashFly);
-        BlowUpTraffic(*traffic);
-    }
 }
 
 }  // namespace game
