@@ -9,6 +9,9 @@
 namespace app {
 namespace {
 
+// Largest window or picture side accepted, in pixels.
+constexpr long long kMaxWindowSide = 8192;
+
 bool ParseInt(std::string_view text, long long lo, long long hi, long long& out) {
     long long v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -46,10 +49,22 @@ std::string HelpText() {
            "  --quality high|middle|low\n"
            "                      fix the device quality tier (box animations run on high only)\n"
            "\n"
-           "The headless game (with --headless):\n"
+           "The window (without --headless):\n"
+           "  --width W --height H  window size (default 1280 x 720); F11 toggles fullscreen\n"
+           "  --fullscreen        start fullscreen\n"
+           "  --screenshot FILE   run --frames N frames offscreen on the simulated clock and save\n"
+           "                      the last one as a PNG of --width x --height pixels\n"
+           "  --bench-frames N    time N frames of an autopiloted race in an uncapped window and\n"
+           "                      print the frame-time percentiles, draw calls, triangles, peak\n"
+           "                      memory and the time to the first frame\n"
+           "  Without --race or --endless the game races the highest level the profile has\n"
+           "  unlocked. Keys: arrows steer, Space fires the held prop, 1/2/3 the skill buttons,\n"
+           "  Esc is Back / pause, Enter confirms; mouse, touch and game controllers work too.\n"
+           "\n"
+           "The game's race (headless, in the window and in screenshots):\n"
            "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
            "                      and print one JSON result line when the score screen has credited\n"
-           "                      the rewards\n"
+           "                      the rewards (headless: then exit)\n"
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
@@ -66,11 +81,12 @@ std::string HelpText() {
            "                      e.g. '+0 wait box GameSkill', '+1.5 tap key Space',\n"
            "                      '+0.2 press button LeftBtn'; # starts a comment; see\n"
            "                      docs/script-format.md\n"
-           "  --soak N            N autopiloted races over random levels, heroes and seeds (with\n"
-           "                      --seed S), a result line each and a summary line\n"
+           "  --soak N            headless: N autopiloted races over random levels, heroes and\n"
+           "                      seeds (with --seed S), a result line each and a summary line\n"
            "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
            "                      per race in a soak)\n"
-           "  Without --data-dir a fresh temporary profile is used and removed afterwards.\n";
+           "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
+           "  temporary profile and remove it afterwards; the window plays the player's own.\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
@@ -214,11 +230,43 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.maxSeconds = static_cast<double>(n);
+        } else if (a == "--width" || a == "--height") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, kMaxWindowSide, n)) {
+                error = std::string(a) + " needs a number of pixels from 1 to " +
+                        std::to_string(kMaxWindowSide) + ", not '" + std::string(v) + "'";
+                return false;
+            }
+            (a == "--width" ? out.width : out.height) = static_cast<int>(n);
+            out.sizeSet = true;
+        } else if (a == "--fullscreen") {
+            out.fullscreen = true;
+        } else if (a == "--screenshot") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!*v) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            out.screenshotFile = v;
+        } else if (a == "--bench-frames") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 10000000, n)) {
+                error = "--bench-frames needs a number of frames from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.benchFrames = static_cast<int>(n);
         } else {
             error = "unknown option '" + std::string(a) + "'";
             return false;
         }
     }
+    return CheckCombination(out, error);
+}
+
+bool CheckCombination(const Options& out, std::string& error) {
     const bool game = out.raceLevel > 0 || out.endless || out.soakRaces > 0;
     if (out.raceLevel > 0 && out.endless) {
         error = "--race and --endless cannot be combined; pick one";
@@ -228,12 +276,38 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         error = "--soak picks its own levels and heroes; it takes no --race, --endless, --hero or --script";
         return false;
     }
-    if (!game && (out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
+    if (out.soakRaces > 0 && !out.headless) {
+        error = "--soak runs the headless game; add --headless";
+        return false;
+    }
+    // In the window (and its pictures) the game goes on into a race of its own choosing.
+    if (out.headless && !game && (out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
         error = "--hero, --autopilot and --script need --race LEVEL, --endless or --soak N";
         return false;
     }
-    if (game && !out.headless) {
-        error = "--race, --endless and --soak run the headless game; add --headless";
+    const bool screenshot = !out.screenshotFile.empty();
+    const bool bench = out.benchFrames > 0;
+    if (out.headless && (screenshot || bench || out.sizeSet || out.fullscreen)) {
+        error =
+            "--screenshot, --bench-frames, --width, --height and --fullscreen draw the game; drop --headless";
+        return false;
+    }
+    if (screenshot && bench) {
+        error = "--screenshot and --bench-frames cannot be combined; pick one";
+        return false;
+    }
+    if (screenshot && out.frames < 1) {
+        error = "--screenshot needs --frames N (at least 1): the picture is the last of those frames";
+        return false;
+    }
+    if (screenshot && out.fullscreen) {
+        error = "--screenshot draws offscreen; it takes no --fullscreen";
+        return false;
+    }
+    if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {
+        error =
+            "--bench-frames counts its own frames with the autopilot driving; it takes no --frames or "
+            "--script";
         return false;
     }
     return true;

@@ -44,10 +44,23 @@ struct Options {
     // A headless game that has not finished after this many simulated seconds stops with an
     // error (0: the default limit).
     double maxSeconds = 0.0;
+    // The window's size in screen coordinates (and the picture's, with --screenshot), and
+    // whether it starts fullscreen.
+    int width = 1280;
+    int height = 720;
+    bool sizeSet = false;
+    bool fullscreen = false;
+    // `--screenshot FILE`: run --frames frames offscreen on the simulated clock and save the
+    // last one as a PNG ("" for none).
+    std::string screenshotFile;
+    // `--bench-frames N`: time N frames of an autopiloted race in an uncapped window (0: none).
+    int benchFrames = 0;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
+// Whether the options parsed fit together; false with a message in `error` when they do not.
+bool CheckCombination(const Options& out, std::string& error);
 // The --help text.
 std::string HelpText();
 

@@ -1,4 +1,7 @@
 // mecharally: the game's command line.
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -6,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "app/WindowedGame.h"
 #include "audio/SdlAudioBackend.h"
 #include "audio/SoundTest.h"
 #include "engine/AudioBackend.h"
@@ -42,9 +46,18 @@ int SoundTest(const app::Options& opts) {
     return rc;
 }
 
+// Keeps SDL's video and the OpenGL driver loaded until the process ends, instead of unloading
+// them with the last window: the driver keeps some memory for good, and only while its library is
+// still mapped can the leak checker of the debug build tell that memory from ours.
+void HoldGraphicsDriver() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The time to the first frame is counted from here.
+    const auto launched = std::chrono::steady_clock::now();
     app::Options opts;
     std::string error;
     if (!app::ParseCommandLine(argc, argv, opts, error)) {
@@ -62,5 +75,9 @@ int main(int argc, char** argv) {
     }
     if (opts.checkContent) return CheckContent(opts);
     if (opts.soundTest) return SoundTest(opts);
-    return app::RunHeadless(opts);
+    if (opts.headless) return app::RunHeadless(opts);
+    HoldGraphicsDriver();
+    if (!opts.screenshotFile.empty()) return app::RunScreenshot(opts);
+    app::WindowedGame game(opts, launched);
+    return game.Run();
 }

@@ -8,6 +8,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Screen.h"
 #include "render/GlWindow.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -48,9 +49,17 @@ class WindowSession {
 
     void Run() {
         last_ = std::chrono::steady_clock::now();
+        launched_ = options_.launched == std::chrono::steady_clock::time_point{} ? last_ : options_.launched;
         world_.SetDrawCallback([this] { Draw(); });
-        loop_.Run(
-            [this] { return PumpEvents() && (options_.frames < 0 || loop_.framesRun() < options_.frames); });
+        const FrameHooks& hooks = options_.hooks;
+        while (!engine::Application::quitRequested) {
+            if (!PumpEvents()) break;
+            if (options_.frames >= 0 && loop_.framesRun() >= options_.frames) break;
+            if (hooks.beforeFrame && !hooks.beforeFrame()) break;
+            FollowDrawableSize();
+            loop_.RunFrame();
+            if (hooks.afterFrame && !hooks.afterFrame()) break;
+        }
         world_.SetDrawCallback(nullptr);
     }
 
@@ -63,9 +72,21 @@ class WindowSession {
         FrameStats stats = renderer_.Render(world_, w, h);
         window_.Swap();
         auto now = std::chrono::steady_clock::now();
+        if (!firstDrawn_) {
+            firstDrawn_ = true;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - launched_).count();
+            engine::Log::Info("first frame drawn after " + std::to_string(ms) + " ms");
+        }
         double seconds = std::chrono::duration<double>(now - last_).count();
         last_ = now;
         if (options_.onFrame) options_.onFrame(stats, seconds);
+    }
+
+    // UI layout and hit tests work in the pixels the frame is drawn at.
+    void FollowDrawableSize() {
+        int w = 0, h = 0;
+        window_.DrawableSize(w, h);
+        if (w > 0 && h > 0) engine::Screen::SetSize(w, h);
     }
 
     // False once the window is closed.
@@ -82,6 +103,10 @@ class WindowSession {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     SetMinimised(false);
+            } else if (e.type == SDL_APP_DIDENTERBACKGROUND) {
+                SetMinimised(true);
+            } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                SetMinimised(false);
             }
         }
         return open_;
@@ -102,7 +127,9 @@ class WindowSession {
     engine::GameLoop loop_;
     bool open_ = true;
     bool minimised_ = false;
+    bool firstDrawn_ = false;
     std::chrono::steady_clock::time_point last_;
+    std::chrono::steady_clock::time_point launched_;
 };
 
 }  // namespace
@@ -127,6 +154,7 @@ int RunWindowed(engine::World& world, const WindowOptions& options, std::string*
     if (!renderer.Init(window->isGles(), &why))
         return Fail(kRenderNoContext, "Window: shaders: " + why, error);
     engine::Log::Info("Window: " + window->description());
+    if (options.hooks.onContext) options.hooks.onContext(window->gpu());
     WindowSession session(world, *window, renderer, options);
     session.Run();
     return kRenderOk;
@@ -134,6 +162,11 @@ int RunWindowed(engine::World& world, const WindowOptions& options, std::string*
 
 int RenderToPng(engine::World& world, const std::string& file, int frames, int width, int height,
                 std::string* error) {
+    return RenderToPng(world, file, frames, width, height, FrameHooks{}, error);
+}
+
+int RenderToPng(engine::World& world, const std::string& file, int frames, int width, int height,
+                const FrameHooks& hooks, std::string* error) {
     if (file.empty()) return Fail(kRenderBadRequest, "Screenshot: no file name given", error);
     if (frames < 1) return Fail(kRenderBadRequest, "Screenshot: needs at least one frame", error);
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
@@ -160,14 +193,22 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
                     "Screenshot: the driver refused a " + std::to_string(width) + " x " +
                         std::to_string(height) + " framebuffer",
                     error);
+    if (hooks.onContext) hooks.onContext(window->gpu());
     bool drawn = false;
     world.SetDrawCallback([&] {
         target.Bind();
         renderer.Render(world, width, height);
         drawn = true;
     });
+    // The game lays its UI out for the picture's size; the size before is put back afterwards.
+    const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
+    engine::Screen::SetSize(width, height);
     engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
-    loop.RunFrames(frames);
+    while (loop.framesRun() < frames && !engine::Application::quitRequested) {
+        if (hooks.beforeFrame && !hooks.beforeFrame()) break;
+        loop.RunFrame();
+        if (hooks.afterFrame && !hooks.afterFrame()) break;
+    }
     world.SetDrawCallback(nullptr);
     if (!drawn) {
         // The game quit before its first frame: still show what the scene holds.
@@ -176,6 +217,7 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
     }
     Image image = target.Read();
     RenderTarget::BindDefault();
+    engine::Screen::SetSize(screenWidth, screenHeight);
     // A screenshot is opaque whatever the last blend left in the alpha channel.
     for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     if (!image.WritePng(file)) return Fail(kRenderWriteFailed, "Screenshot: could not write " + file, error);

@@ -26,6 +26,24 @@ std::string GlString(GLenum name) {
     return s ? reinterpret_cast<const char*>(s) : "?";
 }
 
+// Graphics memory in megabytes from the vendor extensions, or the system's for a software
+// rasteriser; 0 when the driver does not say.
+int GraphicsMemoryMB(const std::string& renderer) {
+    GLint kb[4] = {0, 0, 0, 0};
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        glGetIntegerv(GL_GPU_MEMORY_INFO_TOTAL_AVAILABLE_MEMORY_NVX, kb);
+        return kb[0] / 1024;
+    }
+    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        // Free texture memory is the closest figure this extension has.
+        glGetIntegerv(GL_TEXTURE_FREE_MEMORY_ATI, kb);
+        return kb[0] / 1024;
+    }
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (renderer.find(software) != std::string::npos) return SDL_GetSystemRAM();
+    return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::string* error) {
@@ -68,6 +86,13 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     if (options.vsync) w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     w->description_ = GlString(GL_RENDERER) + ", " + GlString(GL_VERSION);
+    w->gpu_.renderer = GlString(GL_RENDERER);
+    w->gpu_.version = GlString(GL_VERSION);
+    w->gpu_.gles = w->gles_;
+    w->gpu_.memoryMB = GraphicsMemoryMB(w->gpu_.renderer);
+    // A failed query above must not be mistaken for a fault of the first frame.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     return w;
 }
 

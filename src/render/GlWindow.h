@@ -13,6 +13,17 @@ namespace render {
 // Which kind of OpenGL context to ask for.
 enum class GlApi { Auto, Desktop, Es };
 
+// What the context tells about the graphics device.
+struct GpuInfo {
+    // GL_RENDERER and GL_VERSION ("llvmpipe (LLVM 15.0.6, 256 bits)", "4.5 (Core Profile) Mesa …").
+    std::string renderer;
+    std::string version;
+    bool gles = false;
+    // Megabytes of graphics memory where the driver says (0: unknown). A software rasteriser
+    // draws in system memory, so that is its figure.
+    int memoryMB = 0;
+};
+
 struct GlWindowOptions {
     std::string title = "Mecha Rally";
     // Size in screen coordinates.
@@ -40,6 +51,8 @@ class GlWindow {
     bool isGles() const { return gles_; }
     // The GL_RENDERER and GL_VERSION strings, for logs.
     const std::string& description() const { return description_; }
+    // The graphics device behind the context.
+    const GpuInfo& gpu() const { return gpu_; }
     // True when swaps wait for the display.
     bool vsync() const { return vsync_; }
     // Size of the framebuffer in pixels (it follows resizes and fullscreen).
@@ -60,6 +73,7 @@ class GlWindow {
     bool vsync_ = false;
     bool videoInitialised_ = false;
     std::string description_;
+    GpuInfo gpu_;
 };
 
 }  // namespace render

@@ -47,7 +47,7 @@ TEST_F(HeadlessGameTest, BadChoicesAreRefusedBeforeTheGameStarts) {
         {{"--headless", "--race", "1", "--endless"}, "cannot be combined"},
         {{"--headless", "--soak", "3", "--race", "2"}, "--soak picks its own levels"},
         {{"--headless", "--autopilot"}, "need --race LEVEL, --endless or --soak N"},
-        {{"--race", "1"}, "add --headless"},
+        {{"--soak", "3"}, "--soak runs the headless game; add --headless"},
         {{"--headless", "--quality", "ultra"}, "--quality needs high, middle or low"},
         {{"--headless", "--race", "0"}, "--race needs a level number from 1"},
     };

@@ -1,0 +1,122 @@
+#pragma once
+// GameSession: the game as every front end runs it. It prepares the profile, the seed, the script
+// and the world, boots into the menu scene the way the game starts, then chooses the race in the
+// profile as the level box would (the one asked for on the command line, or the highest level the
+// profile has unlocked) and loads the race scene through the loading screen; the countdown, the
+// race and the end boxes run as they do for a player (pressed by the player, by the script, or by
+// a box pilot that presses Enter on each end box), and one JSON line is printed when the score
+// screen has credited the rewards. A soak runs many such races in one process. The front ends
+// differ only in how frames are run and shown: headless on the simulated clock, in a window on
+// the real clock, or offscreen into a picture.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/RaceWatcher.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace app {
+
+class BoxPilot;
+class ScriptPlayer;
+class TempProfile;
+
+// Which front end runs the session.
+enum class SessionKind {
+    // No window, no sound device, simulated clock; ends when the race (or the script) is done.
+    Headless,
+    // The player's window: real clock, sound device, the player's own profile; ends when the
+    // game quits or the window closes.
+    Window,
+    // Frames drawn offscreen on the simulated clock into a picture; a throw-away profile.
+    Screenshot,
+    // A window running an autopiloted race back to back for frame timings; a throw-away profile.
+    Bench,
+};
+
+class GameSession {
+  public:
+    GameSession(const Options& opts, SessionKind kind);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Prepares the data directory, the seed, the script, the sound back-end and the world with
+    // its scenes; 0, or the exit code to leave with (the reason is printed).
+    int Prepare();
+    // Loads the menu scene: the game starts as on the device. Front ends with a graphics device
+    // call it once the device has been described to the game.
+    void Boot();
+    // Before each frame: the script's and the pilot's presses for it. False: stop now.
+    bool BeforeFrame();
+    // After each frame: watches the race, chooses the race once the menu is up and reports
+    // results. False: stop now.
+    bool AfterFrame();
+    // Prints what the run ends with (the soak summary, a frames line) and returns the exit code.
+    int Finish(int framesRun);
+
+    engine::World& world() { return *world_; }
+    // 0 so far, or the exit code of a failure (1 the run failed).
+    int rc() const { return rc_; }
+    // The race scene is up and the loading screen has gone: what a player sees is the race.
+    bool RaceInView() const;
+    // Results printed so far.
+    int results() const { return results_; }
+
+  private:
+    // What one soak race measured, for the summary.
+    struct SoakRecord {
+        bool won = false;
+        // Components of what outlives the scenes, when the race scene has just been loaded.
+        int persistentComponents = 0;
+        // Pooled instances when the race scene has just been loaded (the pools start empty with
+        // every scene) and at the score screen.
+        int poolsAtStart = 0;
+        int poolInstances = 0;
+    };
+
+    bool UsesTempProfile() const;
+    bool ValidateChoice(std::string& error) const;
+    bool MenuReady() const;
+    RaceRequest FirstRace();
+    void RequestRace(const RaceRequest& request);
+    RaceRequest NextSoakRace();
+    void OnSceneLoaded(const std::string& name);
+    void ReportResult();
+    bool OverBudget();
+    int PersistentComponents() const;
+    bool PersistentFlat() const;
+    bool PoolsFlat() const;
+    int PoolInstances() const;
+    std::string SoakSummary(bool ok) const;
+    double WallSeconds() const;
+
+    const Options& opts_;
+    SessionKind kind_;
+    // A race is chosen once the menu is up.
+    bool game_ = false;
+    int rc_ = 0;
+    uint32_t seed_ = 0;
+    std::unique_ptr<TempProfile> temp_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<BoxPilot> pilot_;
+    RaceWatcher watcher_;
+    bool raceRequested_ = false;
+    int results_ = 0;
+    double raceStartedAt_ = 0.0;
+    std::mt19937 soakRandom_;
+    int soakDone_ = 0;
+    std::vector<SoakRecord> soakRecords_;
+    std::chrono::steady_clock::time_point wallStart_;
+};
+
+}  // namespace app

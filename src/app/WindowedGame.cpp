@@ -1,0 +1,153 @@
+#include "app/WindowedGame.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "app/GameSession.h"
+#include "app/GraphicsDevice.h"
+#include "app/SdlInput.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/data/PlatformSetting.h"
+#include "render/Frontend.h"
+
+namespace app {
+namespace {
+
+// Game seconds a benchmark waits for its race to come into view.
+constexpr double kBenchBootSeconds = 120.0;
+
+// Peak resident memory of the process in megabytes.
+double PeakRssMB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
+    : opts_(opts),
+      launched_(launched),
+      session_(std::make_unique<GameSession>(
+          opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
+
+WindowedGame::~WindowedGame() = default;
+
+int WindowedGame::Run() {
+    int rc = session_->Prepare();
+    if (rc != 0) return rc;
+    const bool bench = opts_.benchFrames > 0;
+    SdlInput input;
+
+    render::WindowOptions wo;
+    wo.width = opts_.width;
+    wo.height = opts_.height;
+    wo.fullscreen = opts_.fullscreen;
+    wo.vsync = true;
+    wo.uncapped = bench || opts_.uncapped;
+    wo.frames = bench ? -1 : opts_.frames;
+    wo.launched = launched_;
+    wo.onEvent = [&input](const SDL_Event& e) {
+        input.Handle(e);
+        // Closing the window leaves the way the game's own exit does: the profile is saved first.
+        if (e.type == SDL_QUIT) game::PlatformSetting::ExitGame();
+    };
+    wo.onFrame = [this](const render::FrameStats& stats, double seconds) { OnFrame(stats, seconds); };
+    wo.hooks.onContext = [this](const render::GpuInfo& gpu) {
+        DescribeGraphicsDevice(gpu);
+        session_->Boot();
+    };
+    wo.hooks.beforeFrame = [this] { return session_->BeforeFrame(); };
+    wo.hooks.afterFrame = [this, bench] { return session_->AfterFrame() && (!bench || BenchGoesOn()); };
+
+    std::string error;
+    const int shown = render::RunWindowed(session_->world(), wo, &error);
+    if (shown != render::kRenderOk) {
+        std::fprintf(stderr, "mecharally: no window: %s\n", error.c_str());
+        return shown == render::kRenderBadRequest ? 2 : 1;
+    }
+    rc = session_->Finish(framesDrawn_);
+    if (bench && rc == 0) {
+        if (bench_.frames() < opts_.benchFrames) {
+            std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
+                         bench_.frames(), opts_.benchFrames);
+            rc = 1;
+        }
+        PrintBench();
+    }
+    return rc;
+}
+
+void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
+    ++framesDrawn_;
+    if (firstFrameMs_ < 0.0)
+        firstFrameMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+    if (opts_.benchFrames > 0) {
+        // Only the race is timed; the frames of the boot and the loading screen are counted apart.
+        if (session_->RaceInView())
+            bench_.Add(seconds, stats.drawCalls, stats.triangles);
+        else if (bench_.frames() == 0)
+            ++bootFrames_;
+    }
+    if (watcher_) watcher_(framesDrawn_, stats);
+}
+
+bool WindowedGame::BenchGoesOn() {
+    if (bench_.frames() >= opts_.benchFrames) return false;
+    if (bench_.frames() == 0 && engine::Time::time > kBenchBootSeconds) {
+        std::fprintf(stderr, "mecharally: the race did not come into view within %.0f seconds\n",
+                     kBenchBootSeconds);
+        return false;
+    }
+    return true;
+}
+
+void WindowedGame::PrintBench() const {
+    const FrameBenchSummary s = bench_.Summary();
+    std::printf("frame bench: %d race frames (after %d frames of boot and loading)\n", s.frames, bootFrames_);
+    std::printf(
+        "  frame time  p50 %.2f ms  p95 %.2f ms  p99 %.2f ms  mean %.2f ms  worst %.2f ms  (%.1f fps)\n",
+        s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.meanMs > 0.0 ? 1000.0 / s.meanMs : 0.0);
+    std::printf("  per frame   %.1f draw calls  %.0f triangles\n", s.drawCalls, s.triangles);
+    std::printf("  peak RSS    %.1f MB\n", PeakRssMB());
+    std::printf("  first frame drawn after %.0f ms\n", firstFrameMs_);
+    std::printf(
+        "{\"bench_frames\":%d,\"boot_frames\":%d,\"p50_ms\":%.3f,\"p95_ms\":%.3f,\"p99_ms\":%.3f,\"mean_ms\":"
+        "%.3f,"
+        "\"worst_ms\":%.3f,\"draw_calls\":%.1f,\"triangles\":%.0f,\"peak_rss_mb\":%.1f,\"first_frame_ms\":%."
+        "0f}\n",
+        s.frames, bootFrames_, s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.drawCalls, s.triangles,
+        PeakRssMB(), firstFrameMs_);
+    std::fflush(stdout);
+}
+
+int RunScreenshot(const Options& opts) {
+    GameSession session(opts, SessionKind::Screenshot);
+    int rc = session.Prepare();
+    if (rc != 0) return rc;
+    render::FrameHooks hooks;
+    hooks.onContext = [&session](const render::GpuInfo& gpu) {
+        DescribeGraphicsDevice(gpu);
+        session.Boot();
+    };
+    hooks.beforeFrame = [&session] { return session.BeforeFrame(); };
+    hooks.afterFrame = [&session] { return session.AfterFrame(); };
+    std::string error;
+    const int drawn = render::RenderToPng(session.world(), opts.screenshotFile, opts.frames, opts.width,
+                                          opts.height, hooks, &error);
+    if (drawn != render::kRenderOk) {
+        std::fprintf(stderr, "mecharally: %s\n", error.c_str());
+        return drawn == render::kRenderBadRequest ? 2 : 1;
+    }
+    rc = session.Finish(opts.frames);
+    if (rc == 0)
+        std::printf("screenshot: %s (%d x %d, %d frames)\n", opts.screenshotFile.c_str(), opts.width,
+                    opts.height, engine::Time::frameCount);
+    return rc;
+}
+
+}  // namespace app

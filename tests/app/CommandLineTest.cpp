@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct Parsed {
+    bool ok = false;
+    app::Options opts;
+    std::string error;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "mecharally");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    Parsed p;
+    p.ok = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), p.opts, p.error);
+    return p;
+}
+
+}  // namespace
+
+TEST(CommandLine, TheWindowOptionsAreRead) {
+    Parsed p = Parse({"--width", "800", "--height", "600", "--fullscreen", "--race", "3", "--autopilot"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.opts.width, 800);
+    EXPECT_EQ(p.opts.height, 600);
+    EXPECT_TRUE(p.opts.fullscreen);
+    EXPECT_EQ(p.opts.raceLevel, 3);
+    EXPECT_FALSE(p.opts.headless);
+
+    Parsed plain = Parse({});
+    ASSERT_TRUE(plain.ok) << plain.error;
+    EXPECT_EQ(plain.opts.width, 1280);
+    EXPECT_EQ(plain.opts.height, 720);
+    EXPECT_FALSE(plain.opts.fullscreen);
+    EXPECT_TRUE(plain.opts.screenshotFile.empty());
+    EXPECT_EQ(plain.opts.benchFrames, 0);
+}
+
+TEST(CommandLine, AScreenshotAndABenchmarkAreRead) {
+    Parsed shot = Parse({"--screenshot", "/tmp/x.png", "--frames", "90", "--race", "2", "--autopilot",
+                         "--width", "640", "--height", "360", "--seed", "4"});
+    ASSERT_TRUE(shot.ok) << shot.error;
+    EXPECT_EQ(shot.opts.screenshotFile, "/tmp/x.png");
+    EXPECT_EQ(shot.opts.frames, 90);
+    EXPECT_EQ(shot.opts.width, 640);
+
+    Parsed bench = Parse({"--bench-frames", "300", "--race", "5"});
+    ASSERT_TRUE(bench.ok) << bench.error;
+    EXPECT_EQ(bench.opts.benchFrames, 300);
+    EXPECT_EQ(bench.opts.raceLevel, 5);
+}
+
+TEST(CommandLine, WithoutARaceTheWindowStillTakesTheHeroAutopilotAndScript) {
+    // The window goes on into the profile's race, so these need no --race there.
+    Parsed p = Parse({"--hero", "101", "--autopilot"});
+    EXPECT_TRUE(p.ok) << p.error;
+    Parsed headless = Parse({"--headless", "--autopilot"});
+    EXPECT_FALSE(headless.ok);
+    EXPECT_NE(headless.error.find("need --race LEVEL"), std::string::npos) << headless.error;
+}
+
+TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--width", "0"}, "--width needs a number of pixels from 1 to 8192, not '0'"},
+        {{"--height", "wide"}, "--height needs a number of pixels"},
+        {{"--width", "9000"}, "--width needs a number of pixels"},
+        {{"--width"}, "--width needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--screenshot", "a.png", "--frames", "0"}, "--screenshot needs --frames N"},
+        {{"--screenshot", "a.png", "--frames", "3", "--fullscreen"}, "it takes no --fullscreen"},
+        {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "drop --headless"},
+        {{"--screenshot", "a.png", "--frames", "3", "--bench-frames", "9"}, "cannot be combined"},
+        {{"--bench-frames", "0"}, "--bench-frames needs a number of frames from 1"},
+        {{"--bench-frames", "10", "--frames", "5"}, "it takes no --frames or --script"},
+        {{"--bench-frames", "10", "--headless"}, "drop --headless"},
+        {{"--headless", "--fullscreen"}, "drop --headless"},
+        {{"--soak", "3"}, "--soak runs the headless game; add --headless"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Parsed p = Parse(c.args);
+        EXPECT_FALSE(p.ok);
+        EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+    }
+}
+
+TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
+    const std::string help = app::HelpText();
+    for (const char* needle : {"--width W --height H", "--fullscreen", "--screenshot FILE",
+                               "--bench-frames N", "F11", "arrows steer", "Space fires"})
+        EXPECT_NE(help.find(needle), std::string::npos) << needle;
+}

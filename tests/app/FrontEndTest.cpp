@@ -1,0 +1,125 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GraphicsDevice.h"
+#include "app/WindowedGame.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/GameTestSupport.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/QualitySetting.h"
+#include "render/FrameStats.h"
+#include "render/GlWindow.h"
+
+namespace {
+
+// A throw-away directory for the profile and the pictures.
+class FrontEndTest : public ::testing::Test {
+  protected:
+    FrontEndTest() {
+        dir = std::filesystem::temp_directory_path() / ("mr-frontend-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::Time::Reset();
+        engine::Application::quitRequested = false;
+        engine::UIEventSystem::Instance().Reset();
+        game::GlobalConst::Reset();
+        game::QualitySetting::ClearOverride();
+        game::QualitySetting::ClearDeviceInfo();
+    }
+    ~FrontEndTest() override {
+        engine::Application::quitRequested = false;
+        engine::Screen::SetSize(1280, 720);
+        game::GlobalConst::Reset();
+        game::QualitySetting::ClearDeviceInfo();
+        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(FrontEndTest, TheWindowedGameFollowsAResizeAndClosingItSavesTheProfileAndQuits) {
+    engine::LogCapture log;
+    app::Options opts;
+    opts.dataDir = (dir / "profile").string();
+    opts.width = 320;
+    opts.height = 180;
+    opts.seed = 5;
+    opts.seedSet = true;
+    std::vector<int> widths;
+    std::vector<int> screenWidths;
+    app::WindowedGame game(opts, std::chrono::steady_clock::now());
+    game.SetFrameWatcher([&](int frame, const render::FrameStats& stats) {
+        widths.push_back(stats.width);
+        screenWidths.push_back(engine::Screen::width);
+        if (frame == 3) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 240);
+        if (frame == 8) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    ASSERT_EQ(game.Run(), 0);
+    // The frame that asked to close was the last one.
+    ASSERT_EQ(widths.size(), 8u);
+    EXPECT_EQ(widths.front(), 320);
+    EXPECT_EQ(screenWidths.front(), 320);
+    EXPECT_EQ(widths.back(), 400);
+    EXPECT_EQ(screenWidths.back(), 400);
+    EXPECT_TRUE(engine::Application::quitRequested);
+    EXPECT_TRUE(log.Contains("OnExitGame: profile saved, quitting"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "profile" / "PlayerData"));
+    // The tier was decided from the context's device, not as a run without one.
+    EXPECT_TRUE(log.Contains("Graphics device: "));
+    EXPECT_TRUE(log.Contains("Device quality: "));
+    EXPECT_FALSE(log.Contains("(no graphics device)"));
+    EXPECT_TRUE(log.Contains("first frame drawn after "));
+}
+
+TEST(GraphicsDevice, TheContextsVersionAndMemoryDescribeTheDevice) {
+    render::GpuInfo desktop{"llvmpipe (LLVM 15.0.6, 256 bits)", "4.5 (Core Profile) Mesa 22.3.6", false,
+                            15000};
+    game::DeviceInfo info = app::DeviceInfoFor(desktop, 16000, 8);
+    EXPECT_TRUE(info.graphicsApiIsGLES3Class);
+    EXPECT_EQ(info.graphicsMemorySize, 15000);
+    EXPECT_EQ(info.systemMemorySize, 16000);
+    EXPECT_EQ(info.processorCount, 8);
+    EXPECT_EQ(game::QualitySetting::Classify(info), game::DeviceQualityLevel::High);
+    render::GpuInfo es2{"Mali", "OpenGL ES 2.0", true, 512};
+    EXPECT_EQ(game::QualitySetting::Classify(app::DeviceInfoFor(es2, 2048, 4)),
+              game::DeviceQualityLevel::Low);
+    // Unknown graphics memory is no reason for the top tier.
+    render::GpuInfo unknown{"Some GPU", "OpenGL ES 3.2", true, 0};
+    EXPECT_EQ(game::QualitySetting::Classify(app::DeviceInfoFor(unknown, 4096, 4)),
+              game::DeviceQualityLevel::Middle);
+}
+
+TEST_F(FrontEndTest, TheScreenshotCommandWritesAPngOfTheAskedSize) {
+    const std::string file = (dir / "shot.png").string();
+    gametest::ProgramRun run =
+        gametest::RunProgram({"--screenshot", file, "--frames", "4", "--width", "160", "--height", "90",
+                              "--seed", "1", "--data-dir", (dir / "p").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("screenshot: " + file + " (160 x 90, 4 frames)"), std::string::npos) << run.out;
+    int w = 0, h = 0, channels = 0;
+    ASSERT_EQ(stbi_info(file.c_str(), &w, &h, &channels), 1) << "not a PNG: " << file;
+    EXPECT_EQ(w, 160);
+    EXPECT_EQ(h, 90);
+
+    gametest::ProgramRun bad = gametest::RunProgram({"--screenshot", (dir / "shot.png" / "x.png").string(),
+                                                     "--frames", "1", "--data-dir", (dir / "p").string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("could not write"), std::string::npos) << bad.err;
+}
