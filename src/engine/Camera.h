@@ -44,6 +44,12 @@ class Camera : public Component {
     float depth = 0.f;
     // Runs the post effect (radial blur) on this camera's frame.
     bool postEffect = false;
+    // The radial blur: how strongly it blurs away from its centre (0: not at all), the spacing of
+    // its samples as a share of the way to the centre, and the centre as a share of the picture
+    // (0.5, 0.5 is the middle; y up).
+    float blurStrength = 1.3f;
+    float blurSampleDist = 0.17f;
+    Vec2 blurCenter{0.5f, 0.5f};
 
     // The size of the picture the camera last drew, in pixels (the renderer sets it each frame).
     int pixelWidth() const { return pixelWidth_; }

@@ -17,6 +17,12 @@ struct FrameStats {
     // Size of the picture drawn, in pixels.
     int width = 0;
     int height = 0;
+    // Particles drawn, all cameras together.
+    int particles = 0;
+    // Copies of the frame the post effect took, and the size of that copy in pixels.
+    int postCopies = 0;
+    int postWidth = 0;
+    int postHeight = 0;
 };
 
 }  // namespace render

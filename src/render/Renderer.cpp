@@ -50,6 +50,7 @@ bool Renderer::Init(bool gles, std::string* error) {
     if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
     blobQuad_ = std::make_shared<engine::Mesh>("BlobShadow");
     blobQuad_->AddPlane(Mat4(1.f), engine::Vec2(1.f), 1, 1, Vec4(1.f));
+    if (!particles_.Init(gles, error) || !post_.Init(gles, error)) return false;
     ready_ = true;
     return true;
 }
@@ -92,6 +93,9 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
         first = false;
         ++stats_.cameras;
     }
+    // The speed-up blur works on the finished 3D frame, before anything is drawn over it.
+    for (engine::Camera* camera : cameras)
+        if (post_.Apply(*camera, width, height, stats_)) break;
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
     stats_.meshUploads = meshes_.TakeUploadCount();
     return stats_;
@@ -136,6 +140,7 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
     glDepthMask(GL_FALSE);
     DrawShadows(camera);
     DrawItems(list_.transparent, camera, light);
+    particles_.Draw(world, camera, stats_.width, stats_.height, stats_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

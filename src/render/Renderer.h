@@ -1,8 +1,9 @@
 #pragma once
 // Renderer: draws the scene graph with OpenGL. For each active camera (in depth order) it draws
 // the background (sky gradient or flat colour), the opaque mesh renderers, the blob shadows and
-// then the transparent renderers back to front, lit by the scene's Light (sun and hemisphere
-// ambient) and faded by the camera's fog. It draws into whatever framebuffer is bound.
+// then the transparent renderers back to front and the particles, lit by the scene's Light (sun
+// and hemisphere ambient) and faded by the camera's fog; then the speed-up blur over the finished
+// 3D frame. It draws into whatever framebuffer is bound.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "render/DrawList.h"
 #include "render/FrameStats.h"
 #include "render/MeshCache.h"
+#include "render/ParticleRenderer.h"
+#include "render/PostEffect.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {
@@ -68,6 +71,8 @@ class Renderer {
     std::shared_ptr<engine::Mesh> blobQuad_;
     MeshCache meshes_;
     DrawList list_;
+    ParticleRenderer particles_;
+    PostEffect post_;
     FrameStats stats_;
     int frame_ = 0;
 };

@@ -27,7 +27,12 @@ bool CameraEffect::IsBlurring() const {
 }
 
 void CameraEffect::LateUpdate() {
-    if (camera) camera->postEffect = IsBlurring();
+    if (!camera) return;
+    camera->postEffect = IsBlurring();
+    if (!camera->postEffect) return;
+    camera->blurStrength = SampleStrength;
+    camera->blurSampleDist = SampleDist;
+    camera->blurCenter = engine::Vec2(centerX, centerY);
 }
 
 }  // namespace game
