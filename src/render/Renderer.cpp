@@ -12,6 +12,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/World.h"
 #include "render/Shaders.h"
+#include "render/UiRenderer.h"
 
 namespace render {
 namespace {
@@ -51,6 +52,8 @@ bool Renderer::Init(bool gles, std::string* error) {
     blobQuad_ = std::make_shared<engine::Mesh>("BlobShadow");
     blobQuad_->AddPlane(Mat4(1.f), engine::Vec2(1.f), 1, 1, Vec4(1.f));
     if (!particles_.Init(gles, error) || !post_.Init(gles, error)) return false;
+    if (!ui_) ui_ = std::make_unique<UiRenderer>();
+    if (!ui_->Init(gles, error)) return false;
     ready_ = true;
     return true;
 }
@@ -96,6 +99,8 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
     // The speed-up blur works on the finished 3D frame, before anything is drawn over it.
     for (engine::Camera* camera : cameras)
         if (post_.Apply(*camera, width, height, stats_)) break;
+    // The UI goes over everything, the post effects included.
+    ui_->Draw(world, width, height, stats_);
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
     stats_.meshUploads = meshes_.TakeUploadCount();
     return stats_;

@@ -3,7 +3,7 @@
 // the background (sky gradient or flat colour), the opaque mesh renderers, the blob shadows and
 // then the transparent renderers back to front and the particles, lit by the scene's Light (sun
 // and hemisphere ambient) and faded by the camera's fog; then the speed-up blur over the finished
-// 3D frame. It draws into whatever framebuffer is bound.
+// 3D frame, and last the UI over it all (UiRenderer). It draws into whatever framebuffer is bound.
 
 #include <memory>
 #include <string>
@@ -24,6 +24,8 @@ class World;
 
 namespace render {
 
+class UiRenderer;
+
 class Renderer {
   public:
     Renderer();
@@ -39,6 +41,8 @@ class Renderer {
     const FrameStats& lastFrame() const { return stats_; }
     // GPU copies of meshes held now.
     int cachedMeshes() const { return meshes_.size(); }
+    // The UI pass (drawn last, over the 3D frame); null before Init.
+    const UiRenderer* ui() const { return ui_.get(); }
 
   private:
     struct LitUniforms {
@@ -73,6 +77,7 @@ class Renderer {
     DrawList list_;
     ParticleRenderer particles_;
     PostEffect post_;
+    std::unique_ptr<UiRenderer> ui_;
     FrameStats stats_;
     int frame_ = 0;
 };

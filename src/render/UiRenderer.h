@@ -1,0 +1,70 @@
+#pragma once
+// UiRenderer: the UI pass. It draws every visible widget of the world over the finished 3D frame,
+// back to front as UIDrawOrder lists them: sprites as vector shapes by signed distance, labels
+// from the glyph atlas, clipped sprites with their fill, scroll views inside their clip. One
+// vertex buffer holds the frame's quads; a draw call is issued per run of quads that share a
+// scissor rectangle.
+
+#include <string>
+
+#include "render/FrameStats.h"
+#include "render/ShaderProgram.h"
+#include "render/TextAtlas.h"
+#include "render/UiBatch.h"
+#include "render/UiPainter.h"
+
+namespace engine {
+class World;
+}
+
+namespace render {
+
+// What the last UI pass drew.
+struct UiStats {
+    // Widgets listed for drawing, quads and glyph quads sent, draw calls and triangles.
+    int widgets = 0;
+    int quads = 0;
+    int glyphs = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class UiRenderer {
+  public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Builds the shader and buffers for the current context; false with the reason in `error`.
+    bool Init(bool gles, std::string* error);
+    // Draws the world's UI into the bound framebuffer of `width` × `height` pixels and adds its
+    // draw calls and triangles to `stats`.
+    void Draw(const engine::World& world, int width, int height, FrameStats& stats);
+    const UiStats& lastStats() const { return stats_; }
+    // The quads of the last pass (for tests and tools).
+    const UiBatch& batch() const { return batch_; }
+
+  private:
+    void UploadAtlas();
+    void UploadVertices();
+
+    bool ready_ = false;
+    ShaderProgram program_;
+    int viewportU_ = -1;
+    int atlasU_ = -1;
+    int atlasSizeU_ = -1;
+    unsigned int vao_ = 0;
+    unsigned int vbo_ = 0;
+    unsigned int ebo_ = 0;
+    unsigned int atlasTexture_ = 0;
+    int atlasHeight_ = 0;
+    // Quads the index buffer holds indices for.
+    int indexedQuads_ = 0;
+    TextAtlas atlas_;
+    UiBatch batch_;
+    UiPainter painter_;
+    UiStats stats_;
+};
+
+}  // namespace render

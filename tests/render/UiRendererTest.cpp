@@ -1,0 +1,258 @@
+// The UI pass drawn for real, offscreen: sprites as vector shapes where their widgets are, in
+// their colours with tint and alpha; labels from the glyph atlas with outlines; clipped fills;
+// scroll views clipped to their viewport; batching into few draw calls. Set MR_UI_PICTURES to a
+// folder to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestScene.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIClippedSprite.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITextInput.h"
+#include "render/UiRenderer.h"
+
+using namespace rtest;
+using engine::ShapeKind;
+using engine::ShapeLayer;
+using engine::SpriteShape;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+
+ShapeLayer Layer(ShapeKind kind, Vec4 fill) {
+    ShapeLayer l;
+    l.kind = kind;
+    l.fill = fill;
+    return l;
+}
+
+SpriteShape One(ShapeLayer layer) {
+    SpriteShape s;
+    s.layers.push_back(std::move(layer));
+    return s;
+}
+
+// A UI canvas on a screen of the fixture's size, drawn by the real renderer.
+class UiDraw : public RenderFixture {
+  protected:
+    void SetUp() override {
+        width = screenWidth;
+        height = screenHeight;
+        RenderFixture::SetUp();
+        engine::Time::Reset();
+        engine::Screen::SetSize(width, height);
+        engine::UIEventSystem::Instance().Reset();
+        root = world.CreateNode("UIRoot");
+        root->AddComponent<engine::UIRoot>();
+        world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
+        auto& library = engine::SpriteLibrary::Instance();
+        library.Register("test_square", One(Layer(ShapeKind::RoundRect, Vec4(1.f))));
+    }
+    void TearDown() override {
+        engine::UIEventSystem::Instance().Reset();
+        engine::Screen::SetSize(1280, 720);
+        RenderFixture::TearDown();
+    }
+
+    engine::Node* Child(const std::string& name, Vec2 pos, engine::Node* parent = nullptr) {
+        engine::Node* n = world.CreateNode(name, parent ? parent : root);
+        n->SetLocalPosition(Vec3(pos, 0.f));
+        return n;
+    }
+    template <class W = engine::UISprite>
+    W* Sprite(const std::string& sprite, Vec2 pos, Vec2 size, engine::Node* parent = nullptr, int depth = 0) {
+        auto* w = Child(sprite, pos, parent)->AddComponent<W>(sprite);
+        w->size = size;
+        w->depth = depth;
+        return w;
+    }
+    engine::UILabel* Label(const std::string& text, Vec2 pos, float fontSize) {
+        auto* l = Child("label", pos)->AddComponent<engine::UILabel>();
+        l->fontSize = fontSize;
+        l->SetText(text);
+        return l;
+    }
+    // One frame stepped (anchors, labels and the canvas settle) and drawn.
+    render::Image Frame(const std::string& picture = "") {
+        world.Step(1.f / 30.f);
+        render::Image image = Draw(world);
+        const char* dir = std::getenv("MR_UI_PICTURES");
+        if (dir && !picture.empty()) {
+            std::filesystem::create_directories(dir);
+            image.WritePng((std::filesystem::path(dir) / (picture + ".png")).string());
+        }
+        return image;
+    }
+    const render::UiStats& Ui() const { return renderer->ui()->lastStats(); }
+    // The pixel at a design point of the canvas.
+    render::Rgba At(const render::Image& image, Vec2 design) const {
+        Vec2 s = engine::UIRoot::DesignToScreen(design);
+        return image.At(static_cast<int>(s.x), height - 1 - static_cast<int>(s.y));
+    }
+
+    int screenWidth = 320;
+    int screenHeight = 180;
+    engine::World world;
+    engine::Node* root = nullptr;
+};
+
+// The same at the design size, for pictures to look at.
+class UiShowcase : public UiDraw {
+  protected:
+    UiShowcase() {
+        screenWidth = 1280;
+        screenHeight = 720;
+    }
+};
+
+// The sprite covers the rectangle its widget's corners give on screen, in the layer's colour
+// times the tint (for tinted layers) and times every alpha above it.
+struct ColourCase {
+    const char* name;
+    Vec4 color;
+    float alpha;
+    float panelAlpha;
+    bool tinted;
+    float turn;
+    Vec3 expected;
+};
+
+TEST_P(UiDraw, SpriteIsDrawnOverItsWidgetInItsTintAndAlpha) {
+    ShapeLayer layer = Layer(ShapeKind::RoundRect, Vec4(0.8f, 0.6f, 0.4f, 1.f));
+    layer.tinted = true;
+    ShapeLayer untinted = layer;
+    untinted.tinted = false;
+    engine::SpriteLibrary::Instance().Register("test_tinted", One(layer));
+    engine::SpriteLibrary::Instance().Register("test_untinted", One(untinted));
+    const ColourCase cases[] = {
+        {"plain", Vec4(1.f), 1.f, 1.f, true, 0.f, Vec3(0.8f, 0.6f, 0.4f)},
+        {"tinted", Vec4(0.5f, 1.f, 0.25f, 1.f), 1.f, 1.f, true, 0.f, Vec3(0.4f, 0.6f, 0.1f)},
+        {"faded", Vec4(1.f), 0.5f, 1.f, true, 0.f, Vec3(0.4f, 0.3f, 0.2f)},
+        {"panel and colour alpha", Vec4(1.f, 1.f, 1.f, 0.5f), 1.f, 0.5f, true, 0.f, Vec3(0.2f, 0.15f, 0.1f)},
+        {"untinted layer", Vec4(0.5f, 1.f, 0.25f, 0.5f), 1.f, 1.f, false, 0.f, Vec3(0.4f, 0.3f, 0.2f)},
+        {"turned", Vec4(1.f), 1.f, 1.f, true, 90.f, Vec3(0.8f, 0.6f, 0.4f)},
+    };
+    engine::Node* group = Child("group", Vec2(0.f));
+    auto* panel = group->AddComponent<engine::UIPanel>();
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->alpha = c.panelAlpha;
+        auto* sprite = Sprite(c.tinted ? "test_tinted" : "test_untinted", Vec2(200.f, -100.f),
+                              Vec2(240.f, 160.f), group);
+        sprite->color = c.color;
+        sprite->alpha = c.alpha;
+        sprite->node()->SetLocalEulerAngles(Vec3(0.f, 0.f, c.turn));
+        render::Image image = Frame(std::string("sprite_") + c.name);
+        engine::UIRect r = engine::UIRect::Around(sprite->ScreenCorners());
+        // 60 x 40 pixels at the quarter scale of a 320 x 180 screen (40 x 60 turned).
+        EXPECT_NEAR(r.Size().x, c.turn == 0.f ? 60.f : 40.f, 0.5f);
+        auto pixel = [&](float x, float y) {
+            return image.At(static_cast<int>(x), height - 1 - static_cast<int>(y));
+        };
+        for (Vec2 inside :
+             {r.min + Vec2(2.f), r.max - Vec2(3.f), Vec2(r.min.x + 2.f, r.max.y - 3.f), r.Center()})
+            EXPECT_TRUE(Near(pixel(inside.x, inside.y), c.expected, 0.03f))
+                << inside.x << ", " << inside.y << " "
+                << testing::PrintToString(Channels(pixel(inside.x, inside.y)));
+        for (Vec2 outside : {r.min - Vec2(2.f), r.max + Vec2(2.f), Vec2(r.min.x - 2.f, r.Center().y),
+                             Vec2(r.Center().x, r.max.y + 2.f)})
+            EXPECT_TRUE(Near(pixel(outside.x, outside.y), Vec3(0.f), 0.02f))
+                << outside.x << ", " << outside.y;
+        world.DestroyImmediate(sprite->node());
+    }
+}
+
+TEST_P(UiShowcase, EveryShapeKind) {
+    auto& library = engine::SpriteLibrary::Instance();
+    ShapeLayer panel = Layer(ShapeKind::RoundRect, Vec4(0.15f, 0.3f, 0.8f, 1.f));
+    panel.radius = 0.2f;
+    panel.gradient = true;
+    panel.fillBottom = Vec4(0.05f, 0.1f, 0.4f, 1.f);
+    panel.outline = Vec4(1.f, 1.f, 1.f, 1.f);
+    panel.outlineWidth = 0.05f;
+    ShapeLayer glow = Layer(ShapeKind::Ellipse, Vec4(1.f, 0.9f, 0.2f, 0.8f));
+    glow.halfSize = Vec2(0.3f);
+    glow.softness = 0.2f;
+    ShapeLayer ring = Layer(ShapeKind::Ring, Vec4(1.f, 0.3f, 0.2f, 1.f));
+    ring.thickness = 0.12f;
+    ring.sweep = 270.f;
+    ShapeLayer star = Layer(ShapeKind::Star, Vec4(1.f, 0.85f, 0.1f, 1.f));
+    star.halfSize = Vec2(0.45f);
+    star.inner = 0.45f;
+    star.outline = Vec4(0.6f, 0.3f, 0.f, 1.f);
+    star.outlineWidth = 0.04f;
+    ShapeLayer tri = Layer(ShapeKind::Polygon, Vec4(0.2f, 0.9f, 0.3f, 1.f));
+    tri.vertices = {Vec2(0.f, 0.45f), Vec2(0.45f, -0.4f), Vec2(-0.45f, -0.4f)};
+    tri.radius = 0.1f;
+    ShapeLayer line = Layer(ShapeKind::Line, Vec4(1.f));
+    line.vertices = {Vec2(-0.4f, -0.3f), Vec2(0.4f, 0.3f)};
+    line.thickness = 0.1f;
+    ShapeLayer text = Layer(ShapeKind::Text, Vec4(1.f));
+    text.text = "GO!";
+    text.halfSize = Vec2(0.45f, 0.25f);
+    text.outline = Vec4(0.f, 0.f, 0.f, 1.f);
+    text.outlineWidth = 0.04f;
+    library.Register("show_panel", One(panel));
+    library.Register("show_glow", One(glow));
+    library.Register("show_ring", One(ring));
+    library.Register("show_star", One(star));
+    library.Register("show_tri", One(tri));
+    library.Register("show_line", One(line));
+    library.Register("show_text", One(text));
+    Sprite("show_panel", Vec2(0.f, 200.f), Vec2(600.f, 200.f));
+    Sprite("show_glow", Vec2(-450.f, 200.f), Vec2(200.f, 200.f));
+    Sprite("show_ring", Vec2(-450.f, -100.f), Vec2(150.f, 150.f));
+    Sprite("show_star", Vec2(-250.f, -100.f), Vec2(150.f, 150.f));
+    Sprite("show_tri", Vec2(-50.f, -100.f), Vec2(150.f, 150.f));
+    Sprite("show_line", Vec2(150.f, -100.f), Vec2(150.f, 150.f));
+    Sprite("show_text", Vec2(400.f, -100.f), Vec2(250.f, 120.f));
+    auto* dial = Sprite<engine::UIClippedSprite>("show_ring", Vec2(-450.f, -280.f), Vec2(120.f, 120.f));
+    dial->fillDirection = engine::UIFillDirection::Radial360;
+    dial->fillAmount = 0.3f;
+    auto* bar = Sprite<engine::UIClippedSprite>("show_panel", Vec2(0.f, -280.f), Vec2(400.f, 50.f));
+    bar->fillAmount = 0.6f;
+    auto* label = Label("Mecha Rally 1st 0:12:34", Vec2(0.f, 200.f), 48.f);
+    label->outline = true;
+    label->outlineWidth = 3.f;
+    label->outlineColor = Vec4(0.f, 0.f, 0.f, 1.f);
+    auto* rotated = Sprite("show_star", Vec2(400.f, -280.f), Vec2(100.f, 100.f));
+    rotated->node()->SetLocalEulerAngles(Vec3(0.f, 0.f, 30.f));
+    Label("small text 12345 ÄÖÜ é", Vec2(0.f, 60.f), 20.f);
+    render::Image image = Frame("showcase");
+    // Every filled shape covers its middle; the ring and the glow's far corner do not.
+    for (Vec2 at : {Vec2(-450.f, 200.f), Vec2(-250.f, -100.f), Vec2(-50.f, -100.f), Vec2(150.f, -100.f),
+                    Vec2(400.f, -280.f), Vec2(-100.f, -280.f)})
+        EXPECT_GT(glm::dot(Channels(At(image, at)), Vec3(1.f)), 0.5f) << at.x << ", " << at.y;
+    EXPECT_TRUE(Near(At(image, Vec2(-450.f, -100.f)), Vec3(0.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(-545.f, 295.f)), Vec3(0.f), 0.05f));
+    // The bar's fill stops at 60 %: its right end is not drawn.
+    EXPECT_TRUE(Near(At(image, Vec2(150.f, -280.f)), Vec3(0.f), 0.05f));
+    EXPECT_EQ(Ui().drawCalls, 1);
+    EXPECT_EQ(Ui().triangles, Ui().quads * 2);
+    EXPECT_GT(Ui().glyphs, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, UiShowcase, ::testing::Values(render::GlApi::Desktop, render::GlApi::Es),
+                         ApiName);
+INSTANTIATE_TEST_SUITE_P(Contexts, UiDraw, ::testing::Values(render::GlApi::Desktop, render::GlApi::Es),
+                         ApiName);
+
+}  // namespace
