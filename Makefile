@@ -1,7 +1,9 @@
 # Thin wrappers over the CMake presets. `make play` and `make test` work on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
-# Until the window lands the game runs headless for a short while.
-ARGS ?= --headless --frames 300
+# Options for the game, e.g. make play ARGS="--race 3 --autopilot"; PLAY_BUILD=dev plays the
+# debug build with the sanitizers instead.
+ARGS ?=
+PLAY_BUILD ?= release
 
 .PHONY: deps build play test bench fuzz soak clean
 
@@ -13,15 +15,19 @@ build: deps
 	cmake --build --preset release -j $(JOBS)
 
 play: build
-	./build/release/mecharally $(ARGS)
+	@if [ "$(PLAY_BUILD)" = dev ]; then cmake --preset dev && cmake --build --preset dev -j $(JOBS) --target mecharally; fi
+	./build/$(PLAY_BUILD)/mecharally $(ARGS)
 
 test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
+# The Google Benchmark programs, then the frame times of a race in a window (under Xvfb; skipped
+# when there is neither Xvfb nor a display).
 bench: build
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
+	bash scripts/bench-frames.sh
 
 # libFuzzer targets (clang); run one with e.g. ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120
 fuzz: deps

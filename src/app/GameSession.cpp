@@ -337,6 +337,15 @@ bool GameSession::BeforeFrame() {
 
 bool GameSession::AfterFrame() {
     watcher_.Observe(*world_);
+    const bool inView = RaceInView();
+    if (inView && !raceInView_) {
+        // Pictures of a race are planned by this frame number.
+        char text[96];
+        std::snprintf(text, sizeof text, "race in view at frame %d (%.2f s)", engine::Time::frameCount,
+                      static_cast<double>(engine::Time::time));
+        engine::Log::Info(text);
+    }
+    raceInView_ = inView;
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());
     if (watcher_.TakeResult()) {
         ReportResult();

@@ -111,6 +111,7 @@ class GameSession {
     std::unique_ptr<BoxPilot> pilot_;
     RaceWatcher watcher_;
     bool raceRequested_ = false;
+    bool raceInView_ = false;
     int results_ = 0;
     double raceStartedAt_ = 0.0;
     std::mt19937 soakRandom_;

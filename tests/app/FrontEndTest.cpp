@@ -11,6 +11,7 @@
 #include "app/WindowedGame.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
@@ -122,4 +123,39 @@ TEST_F(FrontEndTest, TheScreenshotCommandWritesAPngOfTheAskedSize) {
                                                      "--frames", "1", "--data-dir", (dir / "p").string()});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.err.find("could not write"), std::string::npos) << bad.err;
+}
+
+TEST_F(FrontEndTest, WithoutARaceTheGameRacesTheHighestLevelTheProfileHasUnlocked) {
+    const std::string data = (dir / "progress").string();
+    {
+        game::PlayerData& profile = gametest::LoadProfileFrom(data);
+        profile.SetCurrentChallengeLevel(4);
+        ASSERT_TRUE(profile.SaveData());
+        engine::Settings::Save();
+        game::PlayerData::ResetInstance();
+    }
+    gametest::ProgramRun run =
+        gametest::RunProgram({"--screenshot", (dir / "level.png").string(), "--frames", "200", "--width",
+                              "96", "--height", "54", "--seed", "2", "--dev", "--data-dir", data});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("race: level 4, the highest the profile has unlocked"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("race in view at frame"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Start the level\xef\xbc\x9a"
+                           "4"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(FrontEndTest, TheFrameBenchTimesTheRaceFramesAskedFor) {
+    gametest::ProgramRun run = gametest::RunProgram(
+        {"--bench-frames", "3", "--width", "160", "--height", "90", "--data-dir", (dir / "bench").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines = run.JsonLines();
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_EQ(gametest::JsonField(lines[0], "bench_frames"), "3");
+    EXPECT_GT(std::stod(gametest::JsonField(lines[0], "p99_ms")), 0.0);
+    EXPECT_GT(std::stod(gametest::JsonField(lines[0], "triangles")), 0.0);
+    EXPECT_GT(std::stod(gametest::JsonField(lines[0], "peak_rss_mb")), 0.0);
+    EXPECT_NE(run.out.find("p50 "), std::string::npos) << run.out;
 }
