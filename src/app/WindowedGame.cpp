@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
@@ -26,6 +28,23 @@ double PeakRssMB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// SDL falls back to its invisible "offscreen" (or "dummy") driver when there is no display: a
+// player would get a game nobody can see. Those drivers are used only when asked for by name.
+bool ShowsAWindow(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;  // the window itself reports why
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        why = "there is no display to open a window on (SDL fell back to its '" + name +
+              "' driver); run with --headless, --screenshot FILE, or set SDL_VIDEODRIVER=" + name +
+              " to run without a display on purpose";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
@@ -37,6 +56,11 @@ WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_
 WindowedGame::~WindowedGame() = default;
 
 int WindowedGame::Run() {
+    std::string why;
+    if (!ShowsAWindow(why)) {
+        std::fprintf(stderr, "mecharally: %s\n", why.c_str());
+        return 1;
+    }
     int rc = session_->Prepare();
     if (rc != 0) return rc;
     const bool bench = opts_.benchFrames > 0;

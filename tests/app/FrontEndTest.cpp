@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,24 @@
 #include "render/GlWindow.h"
 
 namespace {
+
+// Sets (or, with null, removes) an environment variable for the programs a test runs.
+class EnvOverride {
+  public:
+    EnvOverride(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        had_ = std::getenv(name) != nullptr;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvOverride() { had_ ? setenv(name_.c_str(), old_.c_str(), 1) : unsetenv(name_.c_str()); }
+    EnvOverride(const EnvOverride&) = delete;
+    EnvOverride& operator=(const EnvOverride&) = delete;
+
+  private:
+    std::string name_;
+    std::string old_;
+    bool had_ = false;
+};
 
 // A throw-away directory for the profile and the pictures.
 class FrontEndTest : public ::testing::Test {
@@ -158,4 +177,17 @@ TEST_F(FrontEndTest, TheFrameBenchTimesTheRaceFramesAskedFor) {
     EXPECT_GT(std::stod(gametest::JsonField(lines[0], "triangles")), 0.0);
     EXPECT_GT(std::stod(gametest::JsonField(lines[0], "peak_rss_mb")), 0.0);
     EXPECT_NE(run.out.find("p50 "), std::string::npos) << run.out;
+}
+
+TEST_F(FrontEndTest, WithoutADisplayTheWindowedGameSaysSoInsteadOfRunningUnseen) {
+    // No display reachable, and no driver asked for by name.
+    EnvOverride driver("SDL_VIDEODRIVER", nullptr);
+    EnvOverride x11("DISPLAY", ":9999");
+    EnvOverride wayland("WAYLAND_DISPLAY", "mr-no-such-display");
+    gametest::ProgramRun run =
+        gametest::RunProgram({"--frames", "2", "--data-dir", (dir / "unseen").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const bool said = run.err.find("no display to open a window on") != std::string::npos ||
+                      run.err.find("no window: ") != std::string::npos;
+    EXPECT_TRUE(said) << run.err;
 }
