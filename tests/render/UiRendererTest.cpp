@@ -23,6 +23,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
 #include "render/UiRenderer.h"
@@ -102,6 +103,30 @@ class UiDraw : public RenderFixture {
         return image;
     }
     const render::UiStats& Ui() const { return renderer->ui()->lastStats(); }
+    // The pixel at a point of a widget's unit box (x and y from -0.5 to 0.5).
+    render::Rgba AtUnit(const render::Image& image, const engine::UIWidget& w, Vec2 unit) const {
+        return At(image, Vec2(w.node()->localPosition()) + unit * w.size);
+    }
+    // Pixels of the picture inside (or outside) a screen rectangle that are near a colour.
+    int Count(const render::Image& image, const engine::UIRect& r, bool inside, Vec3 color,
+              float tolerance) const {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Vec2 p(x + 0.5f, height - 1 - y + 0.5f);
+                if (r.Contains(p) == inside && Near(image.At(x, y), color, tolerance)) ++n;
+            }
+        return n;
+    }
+    int Lit(const render::Image& image, const engine::UIRect& r, bool inside) const {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Vec2 p(x + 0.5f, height - 1 - y + 0.5f);
+                if (r.Contains(p) == inside && !Near(image.At(x, y), Vec3(0.f), 0.02f)) ++n;
+            }
+        return n;
+    }
     // The pixel at a design point of the canvas.
     render::Rgba At(const render::Image& image, Vec2 design) const {
         Vec2 s = engine::UIRoot::DesignToScreen(design);
@@ -178,6 +203,300 @@ TEST_P(UiDraw, SpriteIsDrawnOverItsWidgetInItsTintAndAlpha) {
                 << outside.x << ", " << outside.y;
         world.DestroyImmediate(sprite->node());
     }
+}
+
+// Each shape kind covers its outline and leaves the rest of the widget empty.
+struct ShapeCase {
+    const char* name;
+    ShapeLayer layer;
+    std::vector<Vec2> inside;
+    std::vector<Vec2> outside;
+};
+
+ShapeLayer With(ShapeKind kind, void (*edit)(ShapeLayer&)) {
+    ShapeLayer l = Layer(kind, Vec4(1.f));
+    edit(l);
+    return l;
+}
+
+TEST_P(UiDraw, ShapesCoverTheirOutlines) {
+    const ShapeCase cases[] = {
+        {"rounded rectangle",
+         With(ShapeKind::RoundRect, [](ShapeLayer& l) { l.radius = 0.25f; }),
+         {Vec2(0.f), Vec2(0.45f, 0.f), Vec2(0.f, -0.45f)},
+         {Vec2(0.47f, 0.47f), Vec2(-0.47f, -0.47f)}},
+        {"wide ellipse",
+         With(ShapeKind::Ellipse, [](ShapeLayer& l) { l.halfSize = Vec2(0.5f, 0.25f); }),
+         {Vec2(0.45f, 0.f), Vec2(0.f, 0.2f)},
+         {Vec2(0.f, 0.3f), Vec2(0.4f, 0.2f)}},
+        {"ring",
+         With(ShapeKind::Ring, [](ShapeLayer& l) { l.thickness = 0.1f; }),
+         {Vec2(0.45f, 0.f), Vec2(0.f, -0.45f)},
+         {Vec2(0.f), Vec2(0.3f, 0.f)}},
+        {"quarter arc",
+         With(ShapeKind::Ring,
+              [](ShapeLayer& l) {
+                  l.thickness = 0.1f;
+                  l.startAngle = 0.f;
+                  l.sweep = 90.f;
+              }),
+         {Vec2(0.318f, 0.318f), Vec2(0.45f, 0.05f)},
+         {Vec2(-0.45f, 0.f), Vec2(0.f, -0.45f), Vec2(0.318f, -0.318f)}},
+        {"star",
+         With(ShapeKind::Star, [](ShapeLayer& l) { l.inner = 0.4f; }),
+         {Vec2(0.f, 0.4f), Vec2(0.f), Vec2(0.2f, -0.27f)},
+         {Vec2(0.f, -0.4f), Vec2(0.4f, 0.4f), Vec2(0.25f, 0.3f)}},
+        {"triangle",
+         With(ShapeKind::Polygon,
+              [](ShapeLayer& l) {
+                  l.vertices = {Vec2(0.f, 0.45f), Vec2(0.45f, -0.45f), Vec2(-0.45f, -0.45f)};
+                  l.radius = 0.05f;
+              }),
+         {Vec2(0.f, -0.2f), Vec2(0.f, 0.35f), Vec2(-0.35f, -0.4f)},
+         {Vec2(0.35f, 0.3f), Vec2(-0.35f, 0.3f), Vec2(0.f, -0.48f)}},
+        {"line",
+         With(ShapeKind::Line,
+              [](ShapeLayer& l) {
+                  l.vertices = {Vec2(-0.4f, -0.4f), Vec2(0.4f, 0.4f)};
+                  l.thickness = 0.1f;
+              }),
+         {Vec2(0.f), Vec2(0.3f, 0.3f), Vec2(-0.42f, -0.42f)},
+         {Vec2(0.3f, -0.3f), Vec2(-0.45f, 0.45f)}},
+        {"turned bar",
+         With(ShapeKind::RoundRect,
+              [](ShapeLayer& l) {
+                  l.halfSize = Vec2(0.45f, 0.1f);
+                  l.rotation = 90.f;
+              }),
+         {Vec2(0.f, 0.4f), Vec2(0.f, -0.4f)},
+         {Vec2(0.4f, 0.f), Vec2(-0.4f, 0.f)}},
+        {"text",
+         With(ShapeKind::Text, [](ShapeLayer& l) { l.text = "I"; }),
+         {Vec2(0.f, 0.1f)},
+         {Vec2(0.3f, 0.f), Vec2(-0.3f, 0.f)}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SpriteLibrary::Instance().Register("test_shape", One(c.layer));
+        auto* sprite = Sprite("test_shape", Vec2(0.f), Vec2(400.f));
+        render::Image image = Frame(std::string("shape_") + c.name);
+        for (Vec2 u : c.inside)
+            EXPECT_TRUE(Near(AtUnit(image, *sprite, u), Vec3(1.f), 0.1f))
+                << u.x << ", " << u.y << " " << testing::PrintToString(Channels(AtUnit(image, *sprite, u)));
+        for (Vec2 u : c.outside)
+            EXPECT_TRUE(Near(AtUnit(image, *sprite, u), Vec3(0.f), 0.1f))
+                << u.x << ", " << u.y << " " << testing::PrintToString(Channels(AtUnit(image, *sprite, u)));
+        world.DestroyImmediate(sprite->node());
+    }
+}
+
+TEST_P(UiDraw, OutlineGradientAndSoftEdgeColourTheirParts) {
+    ShapeLayer outlined = Layer(ShapeKind::RoundRect, Vec4(1.f));
+    outlined.outline = Vec4(1.f, 0.f, 0.f, 1.f);
+    outlined.outlineWidth = 0.1f;
+    ShapeLayer gradient = Layer(ShapeKind::RoundRect, Vec4(1.f, 0.f, 0.f, 1.f));
+    gradient.gradient = true;
+    gradient.fillBottom = Vec4(0.f, 0.f, 1.f, 1.f);
+    ShapeLayer glow = Layer(ShapeKind::Ellipse, Vec4(1.f));
+    glow.halfSize = Vec2(0.3f);
+    glow.softness = 0.15f;
+    engine::SpriteLibrary::Instance().Register("test_outlined", One(outlined));
+    engine::SpriteLibrary::Instance().Register("test_gradient", One(gradient));
+    engine::SpriteLibrary::Instance().Register("test_glow", One(glow));
+    auto* a = Sprite("test_outlined", Vec2(-400.f, 0.f), Vec2(300.f));
+    auto* b = Sprite("test_gradient", Vec2(0.f), Vec2(300.f));
+    auto* c = Sprite("test_glow", Vec2(400.f, 0.f), Vec2(300.f));
+    render::Image image = Frame("parts");
+    EXPECT_TRUE(Near(AtUnit(image, *a, Vec2(0.f)), Vec3(1.f), 0.05f));
+    EXPECT_TRUE(Near(AtUnit(image, *a, Vec2(0.47f, 0.f)), Vec3(1.f, 0.f, 0.f), 0.05f));
+    EXPECT_TRUE(Near(AtUnit(image, *b, Vec2(0.f, 0.45f)), Vec3(0.95f, 0.f, 0.05f), 0.06f));
+    EXPECT_TRUE(Near(AtUnit(image, *b, Vec2(0.f, -0.45f)), Vec3(0.05f, 0.f, 0.95f), 0.06f));
+    EXPECT_TRUE(Near(AtUnit(image, *b, Vec2(0.f)), Vec3(0.5f, 0.f, 0.5f), 0.06f));
+    EXPECT_TRUE(Near(AtUnit(image, *c, Vec2(0.f)), Vec3(1.f), 0.05f));
+    // Halfway out through the soft edge the glow has faded part of the way.
+    const float halo = Channels(AtUnit(image, *c, Vec2(0.375f, 0.f))).r;
+    EXPECT_GT(halo, 0.15f);
+    EXPECT_LT(halo, 0.85f);
+    EXPECT_TRUE(Near(AtUnit(image, *c, Vec2(0.48f, 0.f)), Vec3(0.f), 0.03f));
+}
+
+// A label's glyphs land inside its rectangle in its colour; an outline adds a second colour
+// around them.
+TEST_P(UiDraw, LabelGlyphsFillItsRectangleAndTheOutlineDiffers) {
+    auto* plain = Label("Hello", Vec2(0.f, 180.f), 160.f);
+    plain->color = Vec4(0.f, 1.f, 0.f, 1.f);
+    auto* outlined = Label("Hello", Vec2(0.f, -180.f), 160.f);
+    outlined->color = Vec4(1.f);
+    outlined->outline = true;
+    outlined->outlineColor = Vec4(1.f, 0.f, 0.f, 1.f);
+    outlined->outlineWidth = 10.f;
+    render::Image image = Frame("labels");
+    engine::UIRect top = engine::UIRect::Around(plain->ScreenCorners());
+    engine::UIRect bottom = engine::UIRect::Around(outlined->ScreenCorners());
+    ASSERT_GT(top.Size().x, 50.f);
+    EXPECT_GT(Count(image, top, true, Vec3(0.f, 1.f, 0.f), 0.1f), 150);
+    EXPECT_EQ(Count(image, top, true, Vec3(1.f, 0.f, 0.f), 0.3f), 0);
+    // Nothing of the plain label leaks out of its rectangle (the other label lies below it).
+    engine::UIRect upper{Vec2(0.f, top.min.y - 1.f),
+                         Vec2(static_cast<float>(width), static_cast<float>(height))};
+    EXPECT_EQ(Lit(image, top, false) - Lit(image, upper, false), 0);
+    EXPECT_EQ(Count(image, upper, true, Vec3(0.f, 1.f, 0.f), 0.5f),
+              Count(image, top, true, Vec3(0.f, 1.f, 0.f), 0.5f));
+    EXPECT_GT(Count(image, bottom, true, Vec3(1.f), 0.1f), 80);
+    EXPECT_GT(Count(image, bottom, true, Vec3(1.f, 0.f, 0.f), 0.15f), 80);
+    EXPECT_EQ(Count(image, bottom, true, Vec3(0.f, 1.f, 0.f), 0.3f), 0);
+}
+
+// Clipped sprites draw the fraction of the widget their fill gives.
+struct FillCase {
+    const char* name;
+    engine::UIFillDirection direction;
+    bool invert;
+    float fill;
+    std::vector<Vec2> filled;
+    std::vector<Vec2> empty;
+};
+
+TEST_P(UiDraw, ClippedFillsCoverTheirShare) {
+    using D = engine::UIFillDirection;
+    const FillCase cases[] = {
+        {"left half",
+         D::Horizontal,
+         false,
+         0.5f,
+         {Vec2(-0.25f, 0.f), Vec2(-0.05f, 0.4f)},
+         {Vec2(0.25f, 0.f), Vec2(0.05f, 0.f)}},
+        {"right half", D::Horizontal, true, 0.5f, {Vec2(0.25f, 0.f)}, {Vec2(-0.25f, 0.f)}},
+        {"bottom half", D::Vertical, false, 0.5f, {Vec2(0.f, -0.25f)}, {Vec2(0.f, 0.25f)}},
+        {"top quarter", D::Vertical, true, 0.25f, {Vec2(0.f, 0.4f)}, {Vec2(0.f, 0.1f), Vec2(0.f, -0.25f)}},
+        {"radial half",
+         D::Radial360,
+         false,
+         0.5f,
+         {Vec2(0.25f, 0.f), Vec2(0.2f, 0.4f), Vec2(0.2f, -0.4f)},
+         {Vec2(-0.25f, 0.f), Vec2(-0.2f, 0.4f)}},
+        {"radial quarter",
+         D::Radial360,
+         false,
+         0.25f,
+         {Vec2(0.25f, 0.25f)},
+         {Vec2(0.25f, -0.25f), Vec2(-0.25f, 0.25f), Vec2(-0.25f, -0.25f)}},
+        {"radial quarter anticlockwise",
+         D::Radial360,
+         true,
+         0.25f,
+         {Vec2(-0.25f, 0.25f)},
+         {Vec2(0.25f, 0.25f), Vec2(-0.25f, -0.25f)}},
+        {"radial three quarters",
+         D::Radial360,
+         false,
+         0.75f,
+         {Vec2(0.25f, -0.25f), Vec2(-0.25f, -0.25f)},
+         {Vec2(-0.25f, 0.25f)}},
+        {"radial full",
+         D::Radial360,
+         false,
+         1.f,
+         {Vec2(-0.25f, 0.25f), Vec2(0.01f, 0.4f), Vec2(-0.01f, 0.4f)},
+         {}},
+        {"empty", D::Horizontal, false, 0.f, {}, {Vec2(0.f), Vec2(-0.4f, 0.f)}},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* sprite = Sprite<engine::UIClippedSprite>("test_square", Vec2(0.f), Vec2(400.f));
+        sprite->fillDirection = c.direction;
+        sprite->invert = c.invert;
+        sprite->fillAmount = c.fill;
+        render::Image image = Frame(std::string("fill_") + c.name);
+        for (Vec2 u : c.filled)
+            EXPECT_TRUE(Near(AtUnit(image, *sprite, u), Vec3(1.f), 0.05f)) << u.x << ", " << u.y;
+        for (Vec2 u : c.empty)
+            EXPECT_TRUE(Near(AtUnit(image, *sprite, u), Vec3(0.f), 0.05f)) << u.x << ", " << u.y;
+        world.DestroyImmediate(sprite->node());
+    }
+}
+
+// A scroll view's list is drawn only inside its viewport, with its own scissor (a draw call of
+// its own); what lies wholly outside sends nothing.
+TEST_P(UiDraw, ScrollViewClipsItsChildren) {
+    engine::Node* view = Child("List", Vec2(0.f));
+    auto* panel = view->AddComponent<engine::UIPanel>();
+    panel->clipping = true;
+    panel->clipSize = Vec2(400.f, 200.f);
+    auto* scroll = view->AddComponent<engine::UIScrollView>();
+    scroll->content = Child("Content", Vec2(0.f), view);
+    Sprite("test_square", Vec2(0.f), Vec2(300.f, 100.f), scroll->content);
+    Sprite("test_square", Vec2(0.f, 120.f), Vec2(300.f, 100.f), scroll->content);
+    Sprite("test_square", Vec2(0.f, 400.f), Vec2(300.f, 100.f), scroll->content);
+    Sprite("test_square", Vec2(-500.f, 0.f), Vec2(100.f, 100.f));
+    render::Image image = Frame("scroll");
+    EXPECT_TRUE(Near(At(image, Vec2(0.f)), Vec3(1.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 85.f)), Vec3(1.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 115.f)), Vec3(0.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 400.f)), Vec3(0.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(-500.f, 0.f)), Vec3(1.f), 0.05f));
+    EXPECT_EQ(Ui().quads, 3);
+    EXPECT_EQ(Ui().drawCalls, 2);
+    // Scrolled to the far end, the last item comes half into the viewport and the others leave.
+    scroll->SetScrollOffset(Vec2(0.f, -300.f));
+    ASSERT_NEAR(scroll->ScrollOffset().y, -300.f, 0.01f);
+    image = Frame("scroll_moved");
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 75.f)), Vec3(1.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 0.f)), Vec3(0.f), 0.05f));
+    EXPECT_TRUE(Near(At(image, Vec2(0.f, 115.f)), Vec3(0.f), 0.05f));
+}
+
+TEST_P(UiDraw, ManyWidgetsShareOneDrawCall) {
+    for (int i = 0; i < 24; ++i)
+        Sprite("test_square", Vec2(-550.f + 48.f * static_cast<float>(i), 0.f), Vec2(40.f), nullptr, i % 3);
+    Label("twenty-four", Vec2(0.f, 200.f), 60.f);
+    Frame();
+    EXPECT_EQ(Ui().widgets, 25);
+    EXPECT_EQ(Ui().drawCalls, 1);
+    EXPECT_EQ(Ui().quads, 24 + Ui().glyphs);
+    EXPECT_EQ(Ui().triangles, Ui().quads * 2);
+    // Without a 3D camera the frame's figures are the UI pass's.
+    EXPECT_EQ(renderer->lastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer->lastFrame().triangles, Ui().triangles);
+}
+
+// A selected text field shows a caret after its text, blinking; an unselected one shows none.
+TEST_P(UiDraw, SelectedTextFieldShowsABlinkingCaret) {
+    auto* label = Label("", Vec2(0.f), 120.f);
+    label->alignment = engine::TextAlignment::Left;
+    auto* input = label->node()->AddComponent<engine::UITextInput>();
+    input->label = label;
+    input->SetValue("ab");
+    world.Step(1.f / 30.f);
+    engine::UIRect text = engine::UIRect::Around(label->ScreenCorners());
+    engine::UIRect after{Vec2(text.max.x, text.min.y), Vec2(text.max.x + 6.f, text.max.y)};
+    EXPECT_EQ(Lit(Frame(), after, true), 0);
+    input->Select(true);
+    world.Step(1.f / 30.f);
+    engine::Time::realtimeSinceStartup = 0.2f;
+    EXPECT_GT(Lit(Draw(world), after, true), 10);
+    engine::Time::realtimeSinceStartup = 0.7f;
+    EXPECT_EQ(Lit(Draw(world), after, true), 0);
+    input->Select(false);
+}
+
+// Bad catalogue entries draw nothing and say so once.
+TEST_P(UiDraw, UnknownSpritesAndBrokenLayersDrawNothingAndAreLoggedOnce) {
+    ShapeLayer broken = Layer(ShapeKind::Polygon, Vec4(1.f));
+    broken.vertices = {Vec2(0.f), Vec2(0.5f)};
+    engine::SpriteLibrary::Instance().Register("test_broken", One(broken));
+    engine::LogCapture log;
+    // The library warns once per process, so each context asks for a name of its own.
+    const std::string unknown =
+        std::string("no_such_sprite_") + (GetParam() == render::GlApi::Es ? "es" : "gl");
+    Sprite(unknown, Vec2(-200.f, 0.f), Vec2(200.f));
+    Sprite("test_broken", Vec2(200.f, 0.f), Vec2(200.f));
+    render::Image image = Frame();
+    Frame();
+    EXPECT_EQ(Lit(image, engine::UIRect{Vec2(0.f), Vec2(1e4f)}, true), 0);
+    EXPECT_EQ(Ui().quads, 0);
+    EXPECT_EQ(log.Count(unknown), 1);
+    EXPECT_EQ(log.Count("test_broken"), 1);
 }
 
 TEST_P(UiShowcase, EveryShapeKind) {
