@@ -126,8 +126,9 @@ inline constexpr auto kSprites = std::to_array<std::string_view>(
 // Sprites of the race's boxes: HUD parts, the start countdown, result pictures, the standings
 // rows, the score screen's stars and bars, and the dialog parts they share.
 inline constexpr auto kUISprites = std::to_array<std::string_view>(
-    {// Dialog parts.
-     "ui_button", "ui_close", "ui_dialog_panel",
+    {// Dialog parts, the loading page, the backdrops behind boxes and the focus marker.
+     "ui_button", "ui_close", "ui_dialog_panel", "ui_loading_bg", "ui_loading_bar_back", "ui_loading_bar",
+     "ui_mask_dark", "ui_mask_picture", "ui_focus_point",
      // The HUD.
      "hud_rank_panel", "hud_speed_panel", "hud_progress_back", "hud_progress_front", "hud_progress_player",
      "hud_progress_car", "hud_btn_left", "hud_btn_right", "hud_btn_pause", "hud_btn_prop", "hud_prop_glow",

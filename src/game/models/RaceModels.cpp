@@ -6,6 +6,7 @@
 #include "game/models/RoadItemModels.h"
 #include "game/models/RoadModels.h"
 #include "game/models/SceneryModels.h"
+#include "game/models/SpriteModels.h"
 #include "game/models/WeaponModels.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RaceModels::Register() {
     RoadModels::Register();
     SceneryModels::Register();
     WeaponModels::Register();
+    SpriteModels::Register();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/flow/GameSceneBuilder.h"
+#include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
 #include "game/ui/LoadingPage.h"
 #include "game/ui/MarvoMain.h"
@@ -22,6 +23,7 @@ void UISceneBuilder::RegisterScenes(engine::World& world) {
 void UISceneBuilder::RegisterTemplates() {
     UISceneSetup::RegisterFrameworkTemplates();
     LoadingPage::RegisterTemplate();
+    SpriteModels::Register();
 }
 
 UIManager* UISceneBuilder::Build(engine::World& world) {

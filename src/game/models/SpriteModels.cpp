@@ -1,0 +1,24 @@
+#include "game/models/SpriteModels.h"
+
+#include "engine/ui/SpriteLibrary.h"
+#include "game/models/sprites/BadgeSprites.h"
+#include "game/models/sprites/HeroSprites.h"
+#include "game/models/sprites/HudSprites.h"
+#include "game/models/sprites/ItemSprites.h"
+#include "game/models/sprites/LevelSprites.h"
+#include "game/models/sprites/ScoreSprites.h"
+
+namespace game {
+
+void SpriteModels::Register() {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Instance();
+    sprites::ItemSprites::Register(library);
+    sprites::HeroSprites::Register(library);
+    sprites::BadgeSprites::Register(library);
+    sprites::LevelSprites::Register(library);
+    sprites::HudSprites::RegisterHud(library);
+    sprites::HudSprites::RegisterDialog(library);
+    sprites::ScoreSprites::Register(library);
+}
+
+}  // namespace game
