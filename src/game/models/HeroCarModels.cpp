@@ -7,8 +7,11 @@
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
 #include "game/models/Names.h"
+#include "game/models/looks/CarPoses.h"
 #include "game/models/looks/HeroCarLook.h"
 #include "game/models/looks/RobotLook.h"
+#include "game/models/looks/RobotPoses.h"
+#include "game/props/PropControl.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/MechaAnimatorManager.h"
 
@@ -74,6 +77,7 @@ engine::Node* HeroCarModels::BuildCar(engine::World& world, std::string_view nam
     modelparts::Wheels(body, model, shape->halfTrack, shape->frontZ, shape->rearZ, shape->wheelRadius);
     root->AddComponent<AnimatorManager>();
     looks::HeroCarLook::Dress(*root, name);
+    looks::CarPoses::Add(*root, name);
     return root;
 }
 
@@ -90,6 +94,9 @@ engine::Node* HeroCarModels::BuildRobot(engine::World& world, std::string_view n
     modelparts::Part(root, "LegR", Vec3(h * 0.12f, h * 0.25f, 0.f));
     root->AddComponent<MechaAnimatorManager>();
     looks::RobotLook::Dress(*root, name, h);
+    // The strike lasts as long as the robot stays after it, which depends on the hero.
+    const int modelType = static_cast<int>(shape - kRobotShapes) + 1;
+    looks::RobotPoses::Add(*root, h, PropControl::ChangeToCarDelay(modelType));
     return root;
 }
 

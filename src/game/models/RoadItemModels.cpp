@@ -7,8 +7,9 @@
 #include "engine/Rigidbody.h"
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
-#include "game/models/looks/TrafficCarLook.h"
 #include "game/models/Names.h"
+#include "game/models/looks/PickupLook.h"
+#include "game/models/looks/TrafficCarLook.h"
 #include "game/props/CoinProp.h"
 #include "game/props/ColorEggProp.h"
 #include "game/props/CommonProp.h"
@@ -140,6 +141,7 @@ engine::Node* BuildPickup(engine::World& world, const PickupShape& p, int itemId
     // still stand on the road.
     modelparts::Part(root, "Box", Vec3(0.f, p.size.y * 0.5f, 0.f));
     ItemTrigger(root, p.size);
+    looks::PickupLook::Dress(*root, p.name);
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/models/ModelParts.h"
 #include "game/models/Names.h"
+#include "game/models/looks/WeaponLook.h"
 #include "game/props/BananaBehaviour.h"
 #include "game/props/FireBallBehaviour.h"
 #include "game/props/FlyBmobBehaviour.h"
@@ -113,6 +114,7 @@ engine::Node* BuildMushroomReach(engine::World& w) {
     engine::Node* root = WeaponRoot(w, names::kMushroomReach);
     modelparts::Box(root, kMushroomCenter, kMushroomBox, true);
     root->AddComponent<MushroomBehaviour>();
+    Look(root, "Stomp");
     return root;
 }
 
@@ -150,7 +152,9 @@ engine::Node* WeaponModels::Build(engine::World& world, std::string_view name) {
     } else if (name == names::kRedShell) {
         root = BuildShell(world, name, TurtleShellBehaviour::ShellType::Red);
     }
-    if (root) root->SetLayerRecursively(engine::Layers::kIgnoreRaycastLayer);
+    if (!root) return nullptr;
+    looks::WeaponLook::Dress(*root, name);
+    root->SetLayerRecursively(engine::Layers::kIgnoreRaycastLayer);
     return root;
 }
 
