@@ -12,11 +12,16 @@
 #include "app/WindowedGame.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/GameTestSupport.h"
+#include "game/flow/GameData.h"
+#include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/QualitySetting.h"
 #include "render/FrameStats.h"
@@ -190,4 +195,52 @@ TEST_F(FrontEndTest, WithoutADisplayTheWindowedGameSaysSoInsteadOfRunningUnseen)
     const bool said = run.err.find("no display to open a window on") != std::string::npos ||
                       run.err.find("no window: ") != std::string::npos;
     EXPECT_TRUE(said) << run.err;
+}
+
+TEST_F(FrontEndTest, AMouseClickOnTheWindowPressesTheHudButtonUnderIt) {
+    app::Options opts;
+    opts.dataDir = (dir / "click").string();
+    opts.width = 640;
+    opts.height = 360;
+    opts.raceLevel = 5;
+    opts.seed = 9;
+    opts.seedSet = true;
+    app::WindowedGame game(opts, std::chrono::steady_clock::now());
+    int clickedAt = 0;
+    bool paused = false;
+    game.SetFrameWatcher([&](int frame, const render::FrameStats&) {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        auto push = [&](Uint32 type, const engine::Vec2& at) {
+            // The engine's pixels are y up from the bottom; the window's y runs down from the top.
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.windowID = SDL_GetWindowID(window);
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(static_cast<float>(engine::Screen::height) - at.y);
+            SDL_PushEvent(&e);
+        };
+        // The race runs (the countdown is over, nothing holds it).
+        const bool racing = game::GameData::Instance && !game::GameData::Instance->IsPause();
+        engine::Node* pause = engine::World::Current() ? engine::World::Current()->Find("PauseBtn") : nullptr;
+        engine::UIBoxCollider* box = pause ? pause->GetComponent<engine::UIBoxCollider>() : nullptr;
+        if (clickedAt == 0 && racing && box && frame > 30) {
+            clickedAt = frame;
+            push(SDL_MOUSEBUTTONDOWN, box->ScreenCenter());
+        } else if (clickedAt > 0 && frame == clickedAt + 2 && box) {
+            push(SDL_MOUSEBUTTONUP, box->ScreenCenter());
+        }
+        if (clickedAt > 0 && game::GameUIManager::Instance &&
+            game::GameUIManager::Instance->curBoxType == game::UISceneModuleType::GamePause)
+            paused = true;
+        // Enough frames to boot, load, count down and race a little, on the real clock.
+        if (paused || frame > 2000 || (clickedAt > 0 && frame > clickedAt + 90)) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    ASSERT_EQ(game.Run(), 0);
+    EXPECT_GT(clickedAt, 0) << "the race never came to the point of racing";
+    EXPECT_TRUE(paused) << "the click at the pause button did not open the pause box";
 }
