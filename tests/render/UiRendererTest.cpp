@@ -17,6 +17,8 @@
 #include "engine/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UIEventSystem.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
 #include "render/UiRenderer.h"
@@ -458,6 +461,37 @@ TEST_P(UiDraw, ManyWidgetsShareOneDrawCall) {
     // Without a 3D camera the frame's figures are the UI pass's.
     EXPECT_EQ(renderer->lastFrame().drawCalls, 1);
     EXPECT_EQ(renderer->lastFrame().triangles, Ui().triangles);
+}
+
+// A pressed or disabled button shows its tint (and a pressed one its shrink); a slider shows
+// its value as the fill of its foreground and the place of its thumb.
+TEST_P(UiDraw, ButtonAndSliderStatesShowOnScreen) {
+    auto* face = Sprite("test_square", Vec2(-300.f, 0.f), Vec2(200.f));
+    face->node()->AddComponent<engine::UIBoxCollider>();
+    auto* button = face->node()->AddComponent<engine::UIButton>();
+    button->pressedScale = 0.5f;
+    EXPECT_TRUE(Near(At(Frame(), Vec2(-300.f, 0.f)), Vec3(1.f), 0.03f));
+    button->OnPress(true);
+    render::Image pressed = Frame("button_pressed");
+    EXPECT_TRUE(Near(At(pressed, Vec2(-300.f, 0.f)), Vec3(0.78f), 0.03f));
+    EXPECT_TRUE(Near(At(pressed, Vec2(-300.f, 70.f)), Vec3(0.f), 0.03f));
+    button->OnPress(false);
+    button->isEnabled = false;
+    render::Image disabled = Frame("button_disabled");
+    EXPECT_TRUE(Near(At(disabled, Vec2(-300.f, 0.f)), Vec3(0.5f), 0.03f));
+    EXPECT_TRUE(Near(At(disabled, Vec2(-300.f, 70.f)), Vec3(0.5f), 0.03f));
+
+    engine::Node* track = Child("Slider", Vec2(200.f, 0.f));
+    track->AddComponent<engine::UIBoxCollider>(Vec2(400.f, 40.f));
+    auto* slider = track->AddComponent<engine::UISlider>();
+    slider->foreground = Sprite<engine::UIClippedSprite>("test_square", Vec2(0.f), Vec2(400.f, 40.f), track);
+    slider->thumb = Sprite("test_square", Vec2(0.f, 80.f), Vec2(40.f), track)->node();
+    slider->SetValue(0.75f);
+    render::Image image = Frame("slider");
+    EXPECT_TRUE(Near(At(image, Vec2(200.f + 90.f, 0.f)), Vec3(1.f), 0.03f));
+    EXPECT_TRUE(Near(At(image, Vec2(200.f + 110.f, 0.f)), Vec3(0.f), 0.03f));
+    EXPECT_TRUE(Near(At(image, Vec2(200.f + 100.f, 80.f)), Vec3(1.f), 0.03f));
+    EXPECT_TRUE(Near(At(image, Vec2(200.f, 80.f)), Vec3(0.f), 0.03f));
 }
 
 // A selected text field shows a caret after its text, blinking; an unselected one shows none.
