@@ -127,16 +127,28 @@ TEST(PickupLooksTest, SpinningPickupsTurnAndBobWhileTheirTriggerStays) {
     }
 }
 
-TEST(PickupLooksTest, ThirtyCoinsAndAHandfulOfPropsStayWellWithinARaceView) {
-    int total = 30 * game::looks::PickupLook::Get("CoinSmall").Triangles() +
-                4 * game::looks::PickupLook::Get("CoinBig").Triangles() +
-                3 * game::looks::PickupLook::Get("RandomPropBox").Triangles() +
-                2 * game::looks::PickupLook::Get("SpeedPad").Triangles() +
-                game::looks::PickupLook::Get("PropLighting").Triangles() +
-                game::looks::PickupLook::Get("ColorEgg").Triangles();
-    std::printf("pickups in a busy race view: %d triangles\n", total);
-    // A fifth of the 20k a whole race view may use.
-    EXPECT_LE(total, 4000);
+TEST(PickupLooksTest, ThirtyCoinsInViewDrawWellWithinARaceViewsBudget) {
+    looktest::OffscreenView view(960, 540);
+    ASSERT_TRUE(view.Ready()) << view.why();
+    engine::World world;
+    // Three lanes of ten coins ahead of the chase camera, a prop box and a pad among them.
+    for (int lane = -1; lane <= 1; ++lane)
+        for (int i = 0; i < 10; ++i)
+            game::RoadItemModels::Build(world, "CoinSmall")
+                ->SetPosition(Vec3(9.f * static_cast<float>(lane), 0.f, 12.f + 6.f * static_cast<float>(i)));
+    game::RoadItemModels::Build(world, "RandomPropBox")->SetPosition(Vec3(4.5f, 0.f, 30.f));
+    game::RoadItemModels::Build(world, "SpeedPad")->SetPosition(Vec3(-4.5f, 0.f, 40.f));
+    looktest::AddCameraLookingAt(world, Vec3(0.f, 8.5f, -10.f), Vec3(0.f, 0.f, 30.f));
+    looktest::AddSun(world);
+    looktest::AddFloor(world, 200.f, engine::Vec4(0.3f, 0.31f, 0.34f, 1.f));
+    world.Step(0.02f);
+    const render::Image image = view.Draw(world);
+    EXPECT_TRUE(image.WritePng(looktest::PicturePath("coins-ahead")));
+    std::printf("30 coins ahead: %d triangles, %d draw calls, %d culled\n", view.stats().triangles,
+                view.stats().drawCalls, view.stats().culled);
+    EXPECT_EQ(view.stats().culled, 0) << "every coin is in view";
+    // A sixth of the 20k a whole race view may use, blob shadows and sky included.
+    EXPECT_LE(view.stats().triangles, 3500);
 }
 
 // Each pickup in a row on a dark road, seen from a little above as the chase camera does: the

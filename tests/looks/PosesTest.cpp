@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LookScene.h"
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
@@ -308,6 +309,74 @@ TEST(PosesTest, ARobotUnfoldsEachTimeItAppears) {
         EXPECT_EQ(manager->mechaAnim->CurrentStateName(), "Run");
         robot->SetActive(false);
     }
+}
+
+// A row of models, each held in one pose, drawn once posed and once at rest: the pictures are
+// kept, and the poses must change a good part of what the row shows.
+struct Held {
+    std::string_view model;
+    const char* state;
+    float at;
+};
+
+int PixelsChanged(const render::Image& a, const render::Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; y += 2)
+        for (int x = 0; x < a.width; x += 2)
+            if (glm::length(looktest::Color(a, x, y) - looktest::Color(b, x, y)) > 0.1f) ++changed;
+    return changed;
+}
+
+void PoseSheet(const std::vector<Held>& row, float spacing, const Vec3& eye, const Vec3& target,
+               const std::string& picture) {
+    looktest::OffscreenView view(1280, 400);
+    ASSERT_TRUE(view.Ready()) << view.why();
+    game::RaceModels::Register();
+    render::Image pictures[2];
+    for (int posed = 0; posed < 2; ++posed) {
+        engine::World world;
+        std::vector<engine::Animator*> animators;
+        for (size_t i = 0; i < row.size(); ++i) {
+            engine::Node* m = engine::PrefabRegistry::Instance().Build(row[i].model, world);
+            ASSERT_NE(m, nullptr);
+            m->SetPosition(Vec3(spacing * (static_cast<float>(i) - 0.5f * static_cast<float>(row.size() - 1)),
+                                0.f, 0.f));
+            m->SetEulerAngles(Vec3(0.f, 200.f, 0.f));
+            animators.push_back(m->GetComponent<engine::Animator>());
+        }
+        looktest::AddCameraLookingAt(world, eye, target);
+        looktest::AddSun(world);
+        looktest::AddFloor(world, 200.f);
+        world.Step(kStep);
+        if (posed) {
+            for (size_t i = 0; i < row.size(); ++i) animators[i]->Play(row[i].state, row[i].at);
+            world.Step(kStep);
+        } else {
+            for (engine::Animator* a : animators) a->SetEnabled(false);
+        }
+        pictures[posed] = view.Draw(world);
+        EXPECT_TRUE(pictures[posed].WritePng(looktest::PicturePath(picture + (posed ? "" : "-rest"))));
+    }
+    const int changed = PixelsChanged(pictures[0], pictures[1]);
+    EXPECT_GT(changed, 400) << "the poses hardly show";
+}
+
+TEST(PosesTest, TheDriversPosesShowFromTheSide) {
+    const std::vector<Held> row = {{game::names::kOrvaneKart, "LeftMove", 1.f},
+                                   {game::names::kBelmarKart, "jiasuing", 0.25f},
+                                   {game::names::kTovikKart, "Win", 0.5f},
+                                   {game::names::kDravoKart, "Fail", 1.f},
+                                   {game::names::kQuenraKart, "Attack1", 0.5f}};
+    PoseSheet(row, 5.f, Vec3(0.f, 5.f, -20.f), Vec3(0.f, 1.f, 0.f), "poses-driver");
+}
+
+TEST(PosesTest, TheRobotsPosesShowFromTheSide) {
+    const std::vector<Held> row = {{game::names::kPelorMecha, "Open", 0.3f},
+                                   {game::names::kMorwenMecha, "Run", 0.25f},
+                                   {game::names::kGadriMecha, "Attack", 0.17f},
+                                   {game::names::kJolvoMecha, "Show", 0.5f},
+                                   {game::names::kRenbuMecha, "Fail", 1.f}};
+    PoseSheet(row, 6.f, Vec3(0.f, 6.f, -26.f), Vec3(0.f, 2.4f, 0.f), "poses-robot");
 }
 
 }  // namespace

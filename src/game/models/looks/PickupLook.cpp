@@ -20,7 +20,7 @@ namespace {
 
 const Vec4 kGold = Hex(0xFFD43A);
 const Vec4 kGoldRim = Hex(0xE8A01E);
-const Vec4 kGoldStar = Hex(0xFFF2A8);
+const Vec4 kGoldStar = Hex(0xFFB21E);
 
 // A five-pointed star in x and y, points up.
 std::vector<Vec2> Star(float outer, float inner) {
