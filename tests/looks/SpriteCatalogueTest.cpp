@@ -103,6 +103,10 @@ TEST(SpriteCatalogue, EverySpriteTheRaceBoxesAndTheMenuTemplatesDrawHasAShape) {
                         &game::RaceBoxes::BuildGameRank, &game::RaceBoxes::BuildGameEndingScore,
                         &game::RaceBoxes::BuildGamePassedGfit})
         roots.push_back(build(world));
+    // The menu scene's templates are registered for this test only: a race scene built later
+    // must not find them.
+    engine::PrefabRegistry& prefabs = engine::PrefabRegistry::Instance();
+    const std::vector<std::string> before = prefabs.Names();
     game::UISceneBuilder::RegisterTemplates();
     for (const char* name :
          {game::UIModuleManager::kBackdropTemplate, game::GameUIManager::kDialogBoxTemplate,
@@ -123,6 +127,9 @@ TEST(SpriteCatalogue, EverySpriteTheRaceBoxesAndTheMenuTemplatesDrawHasAShape) {
     // The countdown shows the other ticks by name as it runs.
     for (const char* tick : {"Countdown_3", "Countdown_2", "Countdown_1", "Countdown_go"})
         EXPECT_TRUE(library.Contains(tick)) << tick;
+    for (const std::string& name : prefabs.Names())
+        if (std::find(before.begin(), before.end(), name) == before.end()) prefabs.Unregister(name);
+    engine::UIEventSystem::Instance().Reset();
 }
 
 bool Finite(Vec2 v) {

@@ -29,7 +29,9 @@ SpriteShape SteerButton(float side) {
     ShapeLayer arrow =
         Outlined(Poly({{side * 0.26f, 0.f}, {-side * 0.14f, 0.24f}, {-side * 0.14f, -0.24f}}, kWhite, 0.04f),
                  measure::kOutline);
-    return Shape({ShadowOf(disc), disc, Sheen(Vec2(0.f), 0.4f), ShadowOf(arrow), arrow});
+    ShapeLayer sheen = Sheen(Vec2(0.f), 0.4f);
+    sheen.fill = sheen.fillBottom = Alpha(kWhite, 0.14f);
+    return Shape({ShadowOf(disc), disc, sheen, ShadowOf(arrow), arrow});
 }
 
 SpriteShape PauseButton() {
@@ -82,7 +84,7 @@ SpriteShape Loading() {
     for (float y : {-0.05f, -0.02f, 0.05f}) {
         out.push_back(Stroke(Vec2(-0.2f, y - 0.02f), Vec2(0.2f, y + 0.02f), 0.004f, Alpha(kWhite, 0.08f)));
     }
-    Append(out, Title("MECHA RALLY", Vec2(0.f, 0.03f), Vec2(0.12f, 0.018f), kYellow, kOrange, 0.0025f));
+    Append(out, Title("MECHA RALLY", Vec2(0.f, 0.03f), Vec2(0.12f, 0.015f), kYellow, kOrange, 0.0025f));
     return Shape(std::move(out));
 }
 
@@ -148,7 +150,9 @@ void HudSprites::RegisterDialog(engine::SpriteLibrary& library) {
                               Stroke(Vec2(-0.15f, -0.15f), Vec2(0.15f, 0.15f), 0.12f, kWhite)},
                              measure::kOutline, false));
     library.Register("ui_close", Shape(std::move(close)));
-    library.Register("ui_dialog_panel", Shape(Panel(kPanelTop, kPanelBottom, 0.1f), 1.6f));
+    Layers panel = Panel(kPanelTop, kPanelBottom, 0.1f);
+    panel.push_back(Box(Vec2(0.f, 0.3f), Vec2(0.44f, 0.12f), 0.08f, Alpha(kWhite, 0.08f)));
+    library.Register("ui_dialog_panel", Shape(std::move(panel), 1.6f));
     library.Register("ui_focus_point",
                      Shape({Softened(Band(Vec2(0.f), 0.46f, 0.1f, Alpha(kYellow, 0.6f)), 0.06f),
                             Outlined(Band(Vec2(0.f), 0.4f, 0.07f, kYellow), 0.02f)}));

@@ -69,7 +69,9 @@ void ScoreSprites::Register(engine::SpriteLibrary& library) {
     library.Register("hint_fail", Banner("FAILED", kCharcoal, kSteel, kGrey, 520.f / 140.f));
     library.Register("again_word", Word("TRY AGAIN", Lighter(kOrange, 0.3f), kRed, 440.f / 96.f));
     library.Register("text_crosslevel", Word("LEVEL CLEAR!", kYellow, kGold, 440.f / 96.f));
-    library.Register("score_panel", Shape(Panel(Rgb(0x4467C0), Rgb(0x243A84), 0.08f), 1.25f));
+    Layers panel = Panel(Rgb(0x4467C0), Rgb(0x243A84), 0.08f);
+    panel.push_back(Box(Vec2(0.f, 0.3f), Vec2(0.44f, 0.12f), 0.08f, Alpha(kWhite, 0.1f)));
+    library.Register("score_panel", Shape(std::move(panel), 1.25f));
     library.Register("score_star", Shape(WithShadow(glyphs::Glyph(glyphs::Star))));
     library.Register("score_star_bg_light",
                      StarPlate(Rgb(0xFFE9A8), Rgb(0xFFB347), Rgb(0xC9771E, 0.55f), true));

@@ -290,8 +290,8 @@ Layers Panel(Vec4 top, Vec4 bottom, float radius, float outline, Vec4 rim) {
     inner.radius = std::max(0.f, radius - outline * 1.8f);
     inner.fill = inner.fillBottom = Vec4(0.f);
     inner.gradient = false;
-    inner.outline = Alpha(rim, 0.55f);
-    inner.outlineWidth = outline * 0.7f;
+    inner.outline = Alpha(rim, 0.35f);
+    inner.outlineWidth = outline * 0.45f;
     return {ShadowOf(body, kShadowDrop * 0.6f), body, inner};
 }
 
