@@ -517,6 +517,19 @@ TEST(UILabelTest, SizeFollowsTheText) {
     EXPECT_FLOAT_EQ(label->size.x, TextMetrics::Instance().MeasureWidth("1", 30.f));
 }
 
+TEST(UILabelTest, PrintAsShowsAnotherGlyphButKeepsTheText) {
+    UiWorld ui;
+    auto* label = ui.world.CreateNode("Count", ui.root)->AddComponent<UILabel>();
+    label->printAs = {{'I', '/'}};
+    label->SetText("10I130");
+    EXPECT_EQ(label->text, "10I130");
+    ASSERT_EQ(label->Layout().lines.size(), 1u);
+    EXPECT_EQ(label->Layout().lines[0].text, "10/130");
+    EXPECT_EQ(label->Layout().lines[0].glyphs[2].codepoint, U'/');
+    label->printAs.clear();
+    EXPECT_EQ(label->Layout().lines[0].text, "10I130");
+}
+
 TEST(UIDrawOrderTest, CamerasThenPanelsThenDepthThenHierarchy) {
     UiWorld ui;
     ui.camera->cullingMask = 1 << 5;

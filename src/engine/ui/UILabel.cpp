@@ -9,8 +9,18 @@ void UILabel::SetText(std::string value) {
 
 const TextLayout& UILabel::Layout() const {
     if (laidSize_ != fontSize || laidText_ != text || laidAlignment_ != alignment ||
-        laidMaxWidth_ != maxWidth || laidSpacing_ != lineSpacing) {
-        layout_ = TextMetrics::Instance().Layout(text, fontSize, alignment, maxWidth, lineSpacing);
+        laidMaxWidth_ != maxWidth || laidSpacing_ != lineSpacing || laidPrintAs_ != printAs) {
+        std::string shown = text;
+        for (char& c : shown) {
+            for (const auto& [from, to] : printAs) {
+                if (c == from) {
+                    c = to;
+                    break;
+                }
+            }
+        }
+        layout_ = TextMetrics::Instance().Layout(shown, fontSize, alignment, maxWidth, lineSpacing);
+        laidPrintAs_ = printAs;
         laidText_ = text;
         laidSize_ = fontSize;
         laidAlignment_ = alignment;

@@ -3,6 +3,8 @@
 // follows the printed text; the renderer draws the glyphs of Layout() where it puts them.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIWidget.h"
@@ -26,6 +28,9 @@ class UILabel : public UIWidget {
     bool outline = false;
     Vec4 outlineColor{0.f, 0.f, 0.f, 1.f};
     float outlineWidth = 1.5f;
+    // Characters printed with another character's glyph, the way a number font draws its own
+    // separator: each pair maps a character of `text` to the one shown (for example 'I' → '/').
+    std::vector<std::pair<char, char>> printAs;
 
     // Sets the text and resizes the widget to it.
     void SetText(std::string value);
@@ -46,6 +51,7 @@ class UILabel : public UIWidget {
     mutable TextAlignment laidAlignment_ = TextAlignment::Center;
     mutable float laidMaxWidth_ = -1.f;
     mutable float laidSpacing_ = 0.f;
+    mutable std::vector<std::pair<char, char>> laidPrintAs_;
 };
 
 }  // namespace engine

@@ -115,7 +115,11 @@ void MissionBoard::InitMissions() {
         if (engine::Node* mark = m.showTrans ? m.showTrans->Find("Complete") : nullptr)
             mark->SetActive(false);
         if (m.desText) m.desText->SetText(table.GetGameDes(m.id));
-        if (m.countText) m.countText->SetText("0I" + std::to_string(static_cast<int>(m.maxNum)));
+        if (m.countText) {
+            // The count reads "current I target"; the HUD's number font draws that I as a slash.
+            m.countText->printAs = {{'I', '/'}};
+            m.countText->SetText("0I" + std::to_string(static_cast<int>(m.maxNum)));
+        }
         curMissionType = m.type;
         if (m.type == MissionType::LimitTime) isUpdateLimitTimeCheck = true;
         if (m.type == MissionType::Ranking) minRank = static_cast<int>(m.maxNum);
