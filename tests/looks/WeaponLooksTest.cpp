@@ -133,6 +133,27 @@ TEST(WeaponLooksTest, ALineUpOfWeaponsShowsEachOne) {
     world.Step(0.02f);
     const render::Image image = view.Draw(world);
     EXPECT_TRUE(image.WritePng(looktest::PicturePath("weapons")));
+    // The ones on the road close up, as the chase camera meets them.
+    {
+        looktest::OffscreenView close(960, 480);
+        ASSERT_TRUE(close.Ready()) << close.why();
+        engine::World near;
+        const std::string_view onRoad[] = {game::names::kBananaPeel, game::names::kMine,
+                                           game::names::kMissile, game::names::kGreenShell,
+                                           game::names::kRedShell};
+        float nx = -8.f;
+        for (std::string_view name : onRoad) {
+            engine::Node* root = game::WeaponModels::Build(near, name);
+            root->SetPosition(Vec3(nx, 0.f, 0.f));
+            root->SetEulerAngles(Vec3(0.f, 160.f, 0.f));
+            nx += 4.f;
+        }
+        looktest::AddCameraLookingAt(near, Vec3(0.f, 6.f, -14.f), Vec3(0.f, 0.8f, 0.f));
+        looktest::AddSun(near);
+        looktest::AddFloor(near, 200.f, engine::Vec4(0.3f, 0.31f, 0.34f, 1.f));
+        near.Step(0.02f);
+        EXPECT_TRUE(close.Draw(near).WritePng(looktest::PicturePath("weapons-close")));
+    }
     const Vec3 floor = looktest::Color(image, 4, image.height - 4);
     for (const Placed& p : placed) {
         if (p.name == game::names::kMushroomReach) continue;  // faint dust, blended with the road

@@ -61,7 +61,7 @@ std::shared_ptr<Mesh> Peel() {
         m->AddPrism(place * At(Vec3(0.f), Vec3(90.f, 0.f, 0.f)), flap, 0.1f,
                     i % 2 ? yellow : Shade(yellow, 0.9f));
         m->AddBox(place * At(Vec3(0.55f, 0.12f, 0.f)), Vec3(0.7f, 0.04f, 0.36f), inner);
-        m->AddBox(place * At(Vec3(1.45f, 0.16f, 0.f), Vec3(0.f, 0.f, 35.f)), Vec3(0.3f, 0.12f, 0.2f), brown);
+        m->AddBox(place * At(Vec3(1.42f, 0.1f, 0.f), Vec3(0.f, 0.f, 20.f)), Vec3(0.28f, 0.08f, 0.26f), brown);
     }
     m->AddCylinder(At(Vec3(0.f, 0.25f, 0.f)), 0.5f, 0.3f, 0.4f, 6, yellow);
     AddTaper(*m, Mat4(1.f), Vec3(0.f, 0.4f, 0.f), Vec3(0.1f, 0.8f, -0.05f), 0.12f, 0.08f, 5, brown);
