@@ -182,12 +182,14 @@ bool ParticleSystem::Particle(int cycle, int index, float age, const Mat4& toWor
     }
     local += e.offset;
 
+    Vec3 birth = Vec3(toWorld * Vec4(born + e.offset, 1.f));
     Vec3 position = Vec3(toWorld * Vec4(local, 1.f)) + 0.5f * e.gravity * age * age;
     Vec3 velocity = Vec3(toWorld * Vec4(localVelocity, 0.f)) + e.gravity * age;
     if (e.worldSpace) {
-        const float left = 1.f - e.inheritVelocity;
-        position -= velocity_ * (age * left);
-        velocity -= velocity_ * left;
+        // Born where the node was `age` seconds ago, keeping a share of its motion since.
+        birth -= velocity_ * age;
+        position -= velocity_ * (age * (1.f - e.inheritVelocity));
+        velocity += velocity_ * e.inheritVelocity;
     }
 
     const float scale = glm::length(Vec3(toWorld[0]));
@@ -202,7 +204,9 @@ bool ParticleSystem::Particle(int cycle, int index, float age, const Mat4& toWor
     out.position = position;
     out.velocity = velocity;
     out.size = size;
-    out.length = size * e.aspect + glm::length(velocity) * e.stretch;
+    // A streak is never longer than the way it has come.
+    const float stretched = std::min(glm::length(velocity) * e.stretch, glm::length(position - birth));
+    out.length = size * e.aspect + stretched;
     out.color = color;
     const float turn = r(10) < 0.5f ? -1.f : 1.f;
     out.rotation = (e.randomRotation ? r(9) * kTwoPi : 0.f) + e.spin * math::kDeg2Rad * age * turn;

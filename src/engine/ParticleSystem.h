@@ -105,7 +105,8 @@ struct ParticleEmitter {
     float startSize = 1.f;
     float endSize = 1.f;
     float sizeSpread = 0.f;
-    // Length over width of the quad; velocity-facing quads also stretch by `stretch` × speed.
+    // Length over width of the quad; velocity-facing quads also stretch by `stretch` × speed
+    // (seconds), but never past the way the particle has come.
     float aspect = 1.f;
     float stretch = 0.f;
     // Colour (alpha included) at birth and at death.

@@ -33,6 +33,10 @@ bool ParticleRenderer::Init(bool gles, std::string* error) {
     if (!ibo_) glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Room for the most particles drawn at once; each frame's vertices are written into it.
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(sizeof(ParticleVertex)) * 4 * ParticleBatch::kMaxParticles, nullptr,
+                 GL_STREAM_DRAW);
     // Every quad is the same two triangles: one index pattern for the most quads drawn at once.
     std::vector<uint16_t> indices;
     indices.reserve(static_cast<size_t>(ParticleBatch::kMaxParticles) * 6);
@@ -59,11 +63,8 @@ bool ParticleRenderer::Init(bool gles, std::string* error) {
     return true;
 }
 
-void ParticleRenderer::Submit(const std::vector<ParticleVertex>& vertices, bool additive, FrameStats& stats) {
-    if (vertices.empty()) return;
-    const auto quads = static_cast<GLsizei>(vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+void ParticleRenderer::Submit(int firstQuad, int quads, bool additive, FrameStats& stats) {
+    if (quads == 0) return;
     glUniform1f(u_.additive, additive ? 1.f : 0.f);
     // Colour adds or blends by alpha; the framebuffer's own alpha stays opaque.
     if (additive) {
@@ -71,7 +72,9 @@ void ParticleRenderer::Submit(const std::vector<ParticleVertex>& vertices, bool 
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     }
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    // Quad q is drawn by indices 6q … 6q + 5, which name its own four vertices.
+    const auto offset = static_cast<size_t>(firstQuad) * 6 * sizeof(uint16_t);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
     ++stats.drawCalls;
     stats.triangles += quads * 2;
 }
@@ -95,9 +98,17 @@ void ParticleRenderer::Draw(const engine::World& world, const engine::Camera& ca
     glEnable(GL_BLEND);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Clouds first, so the light of flames and sparks adds on top of the smoke around it.
-    Submit(batch_.blended, false, stats);
-    Submit(batch_.additive, true, stats);
+    // One upload: the clouds, then the light. Clouds draw first, so the light of flames and sparks
+    // adds on top of the smoke around it.
+    const auto blended = static_cast<int>(batch_.blended.size() / 4);
+    const auto additive = static_cast<int>(batch_.additive.size() / 4);
+    const size_t bytes = sizeof(ParticleVertex);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.blended.size() * bytes),
+                    batch_.blended.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_.blended.size() * bytes),
+                    static_cast<GLsizeiptr>(batch_.additive.size() * bytes), batch_.additive.data());
+    Submit(0, blended, false, stats);
+    Submit(blended, additive, true, stats);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -34,7 +34,8 @@ class ParticleRenderer {
     struct Uniforms {
         int viewProjection, cameraPosition, fog, fogColor, additive, viewport;
     };
-    void Submit(const std::vector<ParticleVertex>& vertices, bool additive, FrameStats& stats);
+    // Draws `quads` quads of the uploaded vertices from `firstQuad` on in one blend mode.
+    void Submit(int firstQuad, int quads, bool additive, FrameStats& stats);
 
     bool ready_ = false;
     ShaderProgram program_;

@@ -78,7 +78,9 @@ void main() {
         float fill = 1.0 - smoothstep(edge - 0.09, edge + 0.01, r);
         float halo = max(1.0 - r, 0.0);
         k = fill + 0.35 * halo * halo;
-        hot = (1.0 - smoothstep(0.0, 0.4, r)) * 0.8;
+        hot = (1.0 - smoothstep(0.0, 0.3, r)) * 0.7;
+        // A deeper rim, so a star reads against a bright sky.
+        rgb *= 1.0 - 0.4 * smoothstep(edge - 0.3, edge - 0.05, r);
     } else if (shape == 2) {
         // Ring: a bright rim and a faint skin inside it.
         float band = exp(-pow((r - 0.86) / 0.065, 2.0));
@@ -114,7 +116,7 @@ void main() {
     } else {
         // Flash: the whole picture, brightest towards its edges.
         vec2 p = gl_FragCoord.xy / max(uViewport, vec2(1.0)) * 2.0 - 1.0;
-        k = 0.3 + 0.7 * smoothstep(0.2, 1.4, length(p));
+        k = 0.4 + 0.6 * smoothstep(0.2, 1.4, length(p));
     }
     rgb = mix(rgb, vec3(1.0), clamp(hot, 0.0, 1.0) * 0.75);
     float alpha = clamp(k, 0.0, 1.5) * vColor.a;

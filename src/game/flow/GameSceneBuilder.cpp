@@ -73,7 +73,11 @@ GameScene GameSceneBuilder::Build(engine::World& world) {
     scene.camera->SetTag(std::string(engine::Camera::kMainCameraTag));
     auto* camera = scene.camera->AddComponent<engine::Camera>();
     camera->fog = true;
-    scene.camera->AddComponent<CarCameraFollow>();
+    auto* follow = scene.camera->AddComponent<CarCameraFollow>();
+    // The screen overlays ride on the camera, hidden until the race shows them.
+    follow->SpeedUpEffectGO = EffectModels::AttachOverlay(world, scene.camera, EffectModels::kSpeedUpOverlay);
+    follow->LightingEffectGO =
+        EffectModels::AttachOverlay(world, scene.camera, EffectModels::kLightingOverlay);
     scene.camera->AddComponent<CameraEffect>();
 
     engine::Node* sun = world.CreateNode("Directional Light");
