@@ -308,4 +308,63 @@ TEST_F(SpriteGallery, EverySpriteIsDrawnVisiblyInALabelledGrid) {
     EXPECT_TRUE(gallery.WritePng((base / "sprite-gallery.png").string()));
 }
 
+// Panels, plates and buttons at the sizes the boxes give them, wide and square: each keeps round
+// corners (the widget's corner pixel shows the ground) and is filled in the middle.
+TEST_F(SpriteGallery, PanelsAndButtonsKeepRoundCornersAtTheSizesTheBoxesUse) {
+    looktest::OffscreenView view(kWidth, kHeight);
+    ASSERT_TRUE(view.Ready()) << view.why();
+    Library();
+    const std::pair<const char*, Vec2> samples[] = {
+        {"ui_dialog_panel", {420.f, 260.f}}, {"ui_dialog_panel", {640.f, 110.f}},
+        {"score_panel", {190.f, 210.f}},     {"ui_button", {320.f, 80.f}},
+        {"ui_button", {100.f, 100.f}},       {"ui_button", {220.f, 76.f}},
+        {"hud_tip_panel", {380.f, 72.f}},    {"hud_rank_panel", {170.f, 96.f}},
+        {"rank_row", {780.f, 70.f}},         {"hud_mission_slot", {310.f, 44.f}},
+        {"score_bar_light", {460.f, 56.f}},  {"hud_opponent_tip", {210.f, 70.f}},
+    };
+    engine::World world;
+    engine::Node* root = world.CreateNode("UIRoot");
+    root->AddComponent<engine::UIRoot>();
+    world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
+    auto* ground = world.CreateNode("Ground", root)->AddComponent<engine::UISprite>(kGround);
+    ground->size = Vec2(kWidth, kHeight);
+    ground->depth = -10;
+    // Laid out in rows, left to right.
+    std::vector<std::pair<Vec2, Vec2>> placed;
+    Vec2 cursor(-kWidth * 0.5f + 20.f, kHeight * 0.5f - 20.f);
+    float rowHeight = 0.f;
+    for (const auto& [name, boxSize] : samples) {
+        // Two thirds of the boxes' sizes, so that all fit on one screen.
+        const Vec2 size = boxSize * (2.f / 3.f);
+        if (cursor.x + size.x > kWidth * 0.5f - 20.f) {
+            cursor = Vec2(-kWidth * 0.5f + 20.f, cursor.y - rowHeight - 24.f);
+            rowHeight = 0.f;
+        }
+        const Vec2 at = cursor + Vec2(size.x * 0.5f, -size.y * 0.5f);
+        engine::Node* n = world.CreateNode(name, root);
+        n->SetLocalPosition(Vec3(at, 0.f));
+        n->AddComponent<engine::UISprite>(name)->size = size;
+        placed.emplace_back(at, size);
+        cursor.x += size.x + 24.f;
+        rowHeight = std::max(rowHeight, size.y);
+    }
+    world.Step(1.f / 30.f);
+    const render::Image image = view.Draw(world);
+    EXPECT_TRUE(image.WritePng(looktest::PicturePath("sprite-stretch")));
+    const Vec3 plain(0.42f, 0.45f, 0.52f);
+    auto pixel = [&](Vec2 p) {
+        return looktest::Color(image, static_cast<int>(p.x + kWidth * 0.5f),
+                               static_cast<int>(kHeight * 0.5f - p.y));
+    };
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto& [at, size] = placed[i];
+        SCOPED_TRACE(std::string(samples[i].first) + " " +
+                     std::to_string(static_cast<int>(samples[i].second.x)) + "x" +
+                     std::to_string(static_cast<int>(samples[i].second.y)));
+        EXPECT_GT(glm::length(pixel(at) - plain), 0.1f) << "the middle is not filled";
+        const Vec2 corner = at + Vec2(-size.x * 0.5f + 2.f, size.y * 0.5f - 2.f);
+        EXPECT_LT(glm::length(pixel(corner) - plain), 0.08f) << "the corner is not rounded";
+    }
+}
+
 }  // namespace

@@ -150,7 +150,7 @@ void HudSprites::RegisterDialog(engine::SpriteLibrary& library) {
                               Stroke(Vec2(-0.15f, -0.15f), Vec2(0.15f, 0.15f), 0.12f, kWhite)},
                              measure::kOutline, false));
     library.Register("ui_close", Shape(std::move(close)));
-    Layers panel = Panel(kPanelTop, kPanelBottom, 0.1f);
+    Layers panel = Panel(kPanelTop, kPanelBottom, 0.15f);
     panel.push_back(Box(Vec2(0.f, 0.3f), Vec2(0.44f, 0.12f), 0.08f, Alpha(kWhite, 0.08f)));
     library.Register("ui_dialog_panel", Shape(std::move(panel), 1.6f));
     library.Register("ui_focus_point",

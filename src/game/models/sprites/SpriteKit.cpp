@@ -281,18 +281,13 @@ Layers Tile(Vec4 color, float half) {
 }
 
 Layers Panel(Vec4 top, Vec4 bottom, float radius, float outline, Vec4 rim) {
+    // The whole rectangle: insets in unit-box terms would grow with the widget's width. The rim
+    // is a light band just inside the navy edge, both measured on the shorter side.
+    const Vec4 band(glm::mix(Vec3(top), Vec3(rim), 0.4f), top.a);
     ShapeLayer body =
-        Outlined(Shaded(Box(Vec2(0.f), Vec2(0.5f - kShadowSoft), radius, top), top, bottom), outline);
-    body.halfSize.y -= kShadowDrop * 0.5f;
-    body.center.y += kShadowDrop * 0.5f;
-    ShapeLayer inner = body;
-    inner.halfSize -= Vec2(outline * 1.8f);
-    inner.radius = std::max(0.f, radius - outline * 1.8f);
-    inner.fill = inner.fillBottom = Vec4(0.f);
-    inner.gradient = false;
-    inner.outline = Alpha(rim, 0.35f);
-    inner.outlineWidth = outline * 0.45f;
-    return {ShadowOf(body, kShadowDrop * 0.6f), body, inner};
+        Outlined(Shaded(Box(Vec2(0.f), Vec2(0.5f), radius, top), top, bottom), outline * 2.f, band);
+    ShapeLayer edge = Outlined(Box(Vec2(0.f), Vec2(0.5f), radius, Vec4(0.f)), outline);
+    return {ShadowOf(body, kShadowDrop * 0.6f), body, edge};
 }
 
 Layers Title(const std::string& text, Vec2 center, Vec2 half, Vec4 top, Vec4 bottom, float outline) {
