@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/UiShaders.h"
+
 namespace render {
 namespace {
 
@@ -12,8 +14,8 @@ void Put(float* out, const engine::Vec4& v) {
     out[3] = v.w;
 }
 
-bool SameClip(const UiBatch::Run& run, bool clipped, const engine::UIRect& clip) {
-    if (run.clipped != clipped) return false;
+bool SameState(const UiBatch::Run& run, int program, bool clipped, const engine::UIRect& clip) {
+    if (run.program != program || run.clipped != clipped) return false;
     return !clipped || (run.clip.min == clip.min && run.clip.max == clip.max);
 }
 
@@ -55,8 +57,10 @@ bool UiBatch::AddQuad(const std::array<UiCorner, 4>& corners, const UiQuadStyle&
         v.poly[i * 2] = s.poly[i].x;
         v.poly[i * 2 + 1] = s.poly[i].y;
     }
-    if (runs_.empty() || !SameClip(runs_.back(), clipped_, clip_)) {
+    const int program = shaders::UiProgramFor(s.kind, s.clipMode);
+    if (runs_.empty() || !SameState(runs_.back(), program, clipped_, clip_)) {
         Run run;
+        run.program = program;
         run.clipped = clipped_;
         run.clip = clip_;
         run.firstQuad = quadCount();

@@ -1,7 +1,7 @@
 #pragma once
 // UiBatch: the UI pass's quads for one frame, in draw order, in one vertex list, cut into runs
-// that share a scissor rectangle (one draw call each). It knows nothing of GL, so what a frame
-// of UI turns into can be checked without a context.
+// that share a scissor rectangle and a program variant (one draw call each). It knows nothing of GL, so what
+// a frame of UI turns into can be checked without a context.
 
 #include <array>
 #include <vector>
@@ -73,6 +73,8 @@ class UiBatch {
   public:
     // Quads drawn with one scissor state.
     struct Run {
+        // The program variant (shaders::UiProgram).
+        int program = 0;
         bool clipped = false;
         // Scissor rectangle in framebuffer pixels.
         engine::UIRect clip;

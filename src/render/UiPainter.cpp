@@ -261,12 +261,18 @@ void UiPainter::PaintLayer(const ShapeLayer& layer, const std::string& sprite, c
                 if (q.thickness <= 0.f || sweep <= 0.f) return;
                 q.startAngle = glm::radians(std::isfinite(layer.startAngle) ? layer.startAngle : 0.f);
                 q.sweep = glm::radians(sweep);
+                // The arc's middle direction and half angle, as the shader's wedge takes them.
+                const float mid = q.startAngle + q.sweep * 0.5f;
+                q.poly[0] = Vec2(std::cos(mid), std::sin(mid));
+                q.poly[1] = Vec2(std::cos(q.sweep * 0.5f), std::sin(q.sweep * 0.5f));
                 break;
             }
             case ShapeKind::Star:
                 q.kind = shaders::kUiStar;
                 q.count = static_cast<float>(std::clamp(layer.points, 2, 64));
                 q.inner = std::isfinite(layer.inner) ? std::clamp(layer.inner, 0.02f, 1.f) : 0.5f;
+                // The turn from one corner to the next (a tip and a notch per point).
+                q.poly[0] = Vec2(std::cos(glm::pi<float>() / q.count), std::sin(glm::pi<float>() / q.count));
                 break;
             default:
                 return;

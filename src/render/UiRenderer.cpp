@@ -32,10 +32,15 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(bool gles, std::string* error) {
-    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, gles, error)) return false;
-    viewportU_ = program_.Uniform("uViewport");
-    atlasU_ = program_.Uniform("uAtlas");
-    atlasSizeU_ = program_.Uniform("uAtlasSize");
+    for (int i = 0; i < shaders::kUiProgramCount; ++i) {
+        Variant& v = variants_[static_cast<size_t>(i)];
+        const std::string fragment = shaders::UiFragmentSource(i);
+        if (!v.program.Build("ui " + std::to_string(i), shaders::kUiVertex, fragment.c_str(), gles, error))
+            return false;
+        v.viewport = v.program.Uniform("uViewport");
+        v.atlas = v.program.Uniform("uAtlas");
+        v.atlasSize = v.program.Uniform("uAtlasSize");
+    }
     if (!vao_) glGenVertexArrays(1, &vao_);
     if (!vbo_) glGenBuffers(1, &vbo_);
     if (!ebo_) glGenBuffers(1, &ebo_);
@@ -101,16 +106,24 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
     glEnable(GL_BLEND);
     // Colour blends by alpha; the framebuffer's own alpha stays as the 3D pass left it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    program_.Use();
-    glUniform2f(viewportU_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(atlasU_, kAtlasUnit);
-    glUniform2f(atlasSizeU_, static_cast<float>(atlas_.width()),
-                static_cast<float>(std::max(atlas_.height(), 1)));
+    // Every variant gets this frame's uniforms once, before the runs switch between them.
+    for (Variant& v : variants_) {
+        v.program.Use();
+        glUniform2f(v.viewport, static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(v.atlas, kAtlasUnit);
+        glUniform2f(v.atlasSize, static_cast<float>(atlas_.width()),
+                    static_cast<float>(std::max(atlas_.height(), 1)));
+    }
+    int current = -1;
     glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glBindVertexArray(vao_);
     for (const UiBatch::Run& run : batch_.runs()) {
         if (run.quadCount == 0) continue;
+        if (run.program != current) {
+            current = run.program;
+            variants_[static_cast<size_t>(current)].program.Use();
+        }
         if (run.clipped) {
             GLint x = static_cast<GLint>(std::floor(run.clip.min.x));
             GLint y = static_cast<GLint>(std::floor(run.clip.min.y));

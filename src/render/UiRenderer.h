@@ -3,8 +3,9 @@
 // back to front as UIDrawOrder lists them: sprites as vector shapes by signed distance, labels
 // from the glyph atlas, clipped sprites with their fill, scroll views inside their clip. One
 // vertex buffer holds the frame's quads; a draw call is issued per run of quads that share a
-// scissor rectangle.
+// scissor rectangle and a program variant.
 
+#include <array>
 #include <string>
 
 #include "render/FrameStats.h"
@@ -12,6 +13,7 @@
 #include "render/TextAtlas.h"
 #include "render/UiBatch.h"
 #include "render/UiPainter.h"
+#include "render/UiShaders.h"
 
 namespace engine {
 class World;
@@ -49,11 +51,15 @@ class UiRenderer {
     void UploadAtlas();
     void UploadVertices();
 
+    struct Variant {
+        ShaderProgram program;
+        int viewport = -1;
+        int atlas = -1;
+        int atlasSize = -1;
+    };
+
     bool ready_ = false;
-    ShaderProgram program_;
-    int viewportU_ = -1;
-    int atlasU_ = -1;
-    int atlasSizeU_ = -1;
+    std::array<Variant, shaders::kUiProgramCount> variants_;
     unsigned int vao_ = 0;
     unsigned int vbo_ = 0;
     unsigned int ebo_ = 0;

@@ -2,6 +2,21 @@
 
 namespace render::shaders {
 
+int UiProgramFor(int kind, int clipMode) {
+    const int group = kind == kUiPolygon ? kUiProgramPolygon
+                      : kind == kUiStar  ? kUiProgramStar
+                                         : kUiProgramBasic;
+    const bool radial = clipMode == kUiClipRadialClockwise || clipMode == kUiClipRadialAnticlockwise;
+    return group + (radial ? kUiRadialVariant : 0);
+}
+
+std::string UiFragmentSource(int program) {
+    static const char* const kGroups[] = {"", "#define UI_POLYGON 1\n", "#define UI_STAR 1\n"};
+    std::string source = kGroups[program % kUiRadialVariant];
+    if (program >= kUiRadialVariant) source += "#define UI_RADIAL 1\n";
+    return source + kUiFragment;
+}
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec4 aPosCoord;
 layout(location = 1) in vec4 aWidgetClip;
@@ -89,16 +104,13 @@ float Ellipse(vec2 p, vec2 ab) {
     return k0 * (k0 - 1.0) / k1;
 }
 
-// A wedge from angle `start` sweeping `sweep` anticlockwise (radians, sweep below two pi).
-float Wedge(vec2 p, float start, float sweep) {
-    float mid = start + sweep * 0.5;
-    float c = cos(mid), s = sin(mid);
-    vec2 q = vec2(c * p.x + s * p.y, -s * p.x + c * p.y);
+// A wedge about the direction `mid` (unit vector), `side` (cos, sin of the half angle) to each
+// side; the half angle is below pi.
+float Wedge(vec2 p, vec2 mid, vec2 side) {
+    vec2 q = vec2(mid.x * p.x + mid.y * p.y, -mid.y * p.x + mid.x * p.y);
     q.y = abs(q.y);
-    float h = sweep * 0.5;
-    vec2 e = vec2(cos(h), sin(h));
-    float dist = length(q - e * max(dot(q, e), 0.0));
-    return (e.x * q.y - e.y * q.x) < 0.0 ? -dist : dist;
+    float dist = length(q - side * max(dot(q, side), 0.0));
+    return (side.x * q.y - side.y * q.x) < 0.0 ? -dist : dist;
 }
 
 float Segment(vec2 p, vec2 a, vec2 b) {
@@ -107,56 +119,76 @@ float Segment(vec2 p, vec2 a, vec2 b) {
     return length(pa - ba * h);
 }
 
-// A star with `n` tips on the ellipse `h`, notches at `inner` of it; the first tip points up.
-float Star(vec2 p, vec2 h, float n, float inner) {
-    float r = min(h.x, h.y);
-    p *= r / max(h, vec2(0.001));
-    float an = kPi / max(n, 2.0);
-    float bn = abs(mod(atan(p.x, p.y) + an, 2.0 * an) - an);
-    vec2 q = length(p) * vec2(sin(bn), cos(bn));
-    vec2 a = vec2(0.0, r);
-    vec2 b = inner * r * vec2(sin(an), cos(an));
-    float dist = Segment(q, a, b);
-    vec2 e = b - a, w = q - a;
-    return (e.x * w.y - e.y * w.x) < 0.0 ? -dist : dist;
+// One edge of a polygon for its distance (squared, kept in d) and its crossing sign (s).
+void Edge(vec2 p, vec2 a, vec2 b, inout float d, inout float s) {
+    vec2 e = a - b;
+    vec2 w = p - b;
+    vec2 q = w - e * clamp(dot(w, e) / max(dot(e, e), 1e-6), 0.0, 1.0);
+    d = min(d, dot(q, q));
+    bool c1 = p.y >= b.y, c2 = p.y < a.y, c3 = e.x * w.y > e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
 }
 
+// The polygon of the quad's corners.
 float Polygon(vec2 p, int count) {
     vec2 v[8];
     v[0] = vPoly0.xy; v[1] = vPoly0.zw; v[2] = vPoly1.xy; v[3] = vPoly1.zw;
     v[4] = vPoly2.xy; v[5] = vPoly2.zw; v[6] = vPoly3.xy; v[7] = vPoly3.zw;
-    float d = dot(p - v[0], p - v[0]);
+    float d = 1e20;
     float s = 1.0;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= count) break;
-        int j = i == 0 ? count - 1 : i - 1;
-        vec2 e = v[j] - v[i];
-        vec2 w = p - v[i];
-        vec2 b = w - e * clamp(dot(w, e) / max(dot(e, e), 1e-6), 0.0, 1.0);
-        d = min(d, dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    vec2 prev = v[7];
+    if (count > 0) prev = v[count - 1];
+    for (int i = 0; i < count; ++i) {
+        Edge(p, prev, v[i], d, s);
+        prev = v[i];
     }
     return s * sqrt(d);
 }
 
+// A star of `tips` tips on the ellipse `h` with its notches at `inner` of it, the first tip up:
+// the polygon of its corners, turned out one step (vPoly0.xy: cos, sin of the step) at a time.
+float Star(vec2 p, vec2 h, int tips, float inner) {
+    vec2 step = vPoly0.xy;
+    float d = 1e20;
+    float s = 1.0;
+    vec2 dir = vec2(0.0, 1.0);
+    vec2 prev = vec2(step.y, step.x) * h * inner;
+    for (int i = 0; i < 2 * tips; ++i) {
+        vec2 v = dir * h * ((i - (i / 2) * 2) == 0 ? 1.0 : inner);
+        Edge(p, prev, v, d, s);
+        prev = v;
+        dir = vec2(step.x * dir.x - step.y * dir.y, step.y * dir.x + step.x * dir.y);
+    }
+    return s * sqrt(d);
+}
+
+// The software rasteriser runs every branch of a shader for every pixel, so the corner loops of
+// polygons and stars live in variants of their own; the basic variant holds the cheap shapes that
+// make up most of a screen (rounded rectangles, ellipses, rings, lines and text).
 float Distance() {
-    int kind = int(vShape.x + 0.5);
     vec2 p = vCoord.xy;
     vec2 h = vShape.yz;
-    if (kind == 0) return RoundBox(p, h, vShape.w);
-    if (kind == 1) return Ellipse(p, h);
-    if (kind == 2) {
-        float t = vStyle.x;
-        float band = max(Ellipse(p, h), -Ellipse(p, h - vec2(t)));
-        if (vExtra.z < 2.0 * kPi - 1e-4) band = max(band, Wedge(p, vExtra.y, vExtra.z));
-        return band;
+#if defined(UI_POLYGON)
+    return Polygon(p, int(vStyle.w + 0.5)) - vShape.w;
+#elif defined(UI_STAR)
+    return Star(p, h, int(vStyle.w + 0.5), vExtra.x);
+#else
+    int kind = int(vShape.x + 0.5);
+    // Ellipses and rings share their outer edge.
+    float d = Ellipse(p, h);
+    if (kind == 0) {
+        d = RoundBox(p, h, vShape.w);
+    } else if (kind == 2) {
+        d = max(d, -Ellipse(p, h - vec2(vStyle.x)));
+        if (vExtra.z < 2.0 * kPi - 1e-4) d = max(d, Wedge(p, vPoly0.xy, vPoly0.zw));
+    } else if (kind == 5) {
+        d = Segment(p, vPoly0.xy, vPoly0.zw) - vStyle.x * 0.5;
+    } else if (kind == 6) {
+        float stored = texture(uAtlas, p / uAtlasSize).r;
+        d = (kGlyphEdge - stored) * vShape.y;
     }
-    if (kind == 3) return Star(p, h, vStyle.w, vExtra.x);
-    if (kind == 4) return Polygon(p, int(vStyle.w + 0.5)) - vShape.w;
-    if (kind == 5) return Segment(p, vPoly0.xy, vPoly0.zw) - vStyle.x * 0.5;
-    float stored = texture(uAtlas, p / uAtlasSize).r;
-    return (kGlyphEdge - stored) * vShape.y;
+    return d;
+#endif
 }
 
 // How much of the widget's fill this pixel is in (clipped sprites).
@@ -164,11 +196,7 @@ float FillMask() {
     int mode = int(vClip.x + 0.5);
     if (mode == 0) return 1.0;
     vec2 w = vCoord.zw;
-    if (mode == 1) {
-        vec2 lo = w - vClipRect.xy;
-        vec2 hi = vClipRect.zw - w;
-        return clamp(min(min(lo.x, lo.y), min(hi.x, hi.y)) + 0.5, 0.0, 1.0);
-    }
+#if defined(UI_RADIAL)
     float f = vClip.y;
     if (f >= 1.0) return 1.0;
     if (f <= 0.0) return 0.0;
@@ -177,6 +205,11 @@ float FillMask() {
     if (a < 0.0) a += 2.0 * kPi;
     float r = length(w);
     return clamp(min((f * 2.0 * kPi - a) * r, a * r) + 0.5, 0.0, 1.0);
+#else
+    vec2 lo = w - vClipRect.xy;
+    vec2 hi = vClipRect.zw - w;
+    return clamp(min(min(lo.x, lo.y), min(hi.x, hi.y)) + 0.5, 0.0, 1.0);
+#endif
 }
 
 void main() {

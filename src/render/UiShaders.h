@@ -1,7 +1,12 @@
 #pragma once
-// The UI pass's GLSL sources, without their version line (ShaderProgram adds it). One program
-// draws every widget: vector shapes by signed distance, and text from the glyph atlas, so a whole
-// frame of UI needs a new draw call only where its clip rectangle changes.
+// The UI pass's GLSL sources, without their version line (ShaderProgram adds it). One shader
+// draws every widget: vector shapes by signed distance, and text from the glyph atlas. The
+// software rasteriser pays for every branch of a shader on every pixel, so the dearer shapes
+// (polygons, stars) and the radial fill of cool-down dials are variants of their own; the cheap
+// shapes that make up most of a screen share one variant, and a frame of UI needs a new draw
+// call only where its clip rectangle or the variant changes.
+
+#include <string>
 
 namespace render::shaders {
 
@@ -23,6 +28,22 @@ enum UiClipMode : int {
     kUiClipRadialClockwise = 2,
     kUiClipRadialAnticlockwise = 3,
 };
+
+// The shader's variants: the basic shapes (rounded rectangles, ellipses, rings, lines, text),
+// polygons and stars, each without and with the radial fill of cool-down dials; a quad's kind
+// and fill clip mode pick its variant.
+enum UiProgram : int {
+    kUiProgramBasic = 0,
+    kUiProgramPolygon = 1,
+    kUiProgramStar = 2,
+};
+inline constexpr int kUiRadialVariant = 3;
+inline constexpr int kUiProgramCount = 6;
+
+// The variant that draws a quad of this kind with this fill clip mode.
+int UiProgramFor(int kind, int clipMode);
+// The fragment source of a variant (without the version line).
+std::string UiFragmentSource(int program);
 
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
