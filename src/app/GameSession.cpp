@@ -186,7 +186,7 @@ bool GameSession::MenuReady() const {
 
 bool GameSession::RaceInView() const {
     const game::LoadingPage* loading = game::LoadingPage::Instance;
-    return game::GlobalConst::SceneName == game::SceneType::GameScene && watcher_.Active() &&
+    return raceSceneLoaded_ && game::GlobalConst::SceneName == game::SceneType::GameScene &&
            !(loading && loading->IsShowing());
 }
 
@@ -241,7 +241,8 @@ RaceRequest GameSession::NextSoakRace() {
 }
 
 void GameSession::OnSceneLoaded(const std::string& name) {
-    if (name != game::SceneTypeName(game::SceneType::GameScene)) return;
+    raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
+    if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
     if (opts_.autopilot || opts_.soakRaces > 0 || kind_ == SessionKind::Bench)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();

@@ -66,7 +66,8 @@ class GameSession {
     engine::World& world() { return *world_; }
     // 0 so far, or the exit code of a failure (1 the run failed).
     int rc() const { return rc_; }
-    // The race scene is up and the loading screen has gone: what a player sees is the race.
+    // The race scene is up and the loading screen has gone: what a player sees is the race (from
+    // the countdown to the score screen).
     bool RaceInView() const;
     // Results printed so far.
     int results() const { return results_; }
@@ -112,6 +113,8 @@ class GameSession {
     RaceWatcher watcher_;
     bool raceRequested_ = false;
     bool raceInView_ = false;
+    // The scene loaded last is the race scene (its score screen included).
+    bool raceSceneLoaded_ = false;
     int results_ = 0;
     double raceStartedAt_ = 0.0;
     std::mt19937 soakRandom_;

@@ -97,7 +97,12 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
 }
 
 GlWindow::~GlWindow() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        for (void* fence : fences_)
+            if (fence) glDeleteSync(static_cast<GLsync>(fence));
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -108,6 +113,15 @@ void GlWindow::DrawableSize(int& width, int& height) const {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+    fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (static_cast<int>(fences_.size()) > kFramesInFlight) {
+        GLsync oldest = static_cast<GLsync>(fences_.front());
+        fences_.pop_front();
+        if (!oldest) continue;
+        // A second is far beyond any frame; a lost fence must not hang the game.
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        glDeleteSync(oldest);
+    }
 }
 
 void GlWindow::ToggleFullscreen() {

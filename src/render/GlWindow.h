@@ -3,6 +3,7 @@
 // OpenGL ES 3.0 otherwise (the same shaders serve both). With SDL_VIDEODRIVER=offscreen the
 // context comes from EGL and needs no display: render tests and screenshots use that.
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -57,8 +58,13 @@ class GlWindow {
     bool vsync() const { return vsync_; }
     // Size of the framebuffer in pixels (it follows resizes and fullscreen).
     void DrawableSize(int& width, int& height) const;
-    // Shows the frame just drawn.
+    // Shows the frame just drawn; waits while more than kFramesInFlight frames are still being
+    // drawn by the GPU.
     void Swap();
+    // Frames queued ahead of the GPU at most. Some swaps never wait (offscreen surfaces, vsync
+    // off): unbounded, the CPU runs far ahead, the driver's memory grows and one frame stalls for
+    // seconds when the queue drains.
+    static constexpr int kFramesInFlight = 2;
     // Switches between a window and desktop fullscreen.
     void ToggleFullscreen();
     bool fullscreen() const;
@@ -74,6 +80,8 @@ class GlWindow {
     bool videoInitialised_ = false;
     std::string description_;
     GpuInfo gpu_;
+    // Fences (GLsync) of the frames swapped and not yet known to be finished, oldest first.
+    std::deque<void*> fences_;
 };
 
 }  // namespace render
