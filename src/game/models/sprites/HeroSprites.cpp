@@ -12,6 +12,7 @@
 namespace game::sprites {
 
 using namespace palette;
+using engine::Vec3;
 using looks::HeroColors;
 
 namespace {
@@ -97,11 +98,21 @@ SpriteShape Picture(const Hero& h) {
     Append(out, Head(h.car, c, Vec2(0.f, 0.18f), 0.17f, sx, measure::kOutlineThin * 1.2f));
     out.push_back(Outlined(Box(Vec2(-0.33f, -0.33f), Vec2(0.09f, 0.1f), 0.04f, c.dark)));
     out.push_back(Outlined(Box(Vec2(0.33f, -0.33f), Vec2(0.09f, 0.1f), 0.04f, c.dark)));
+    // The kart's cowl, in its second colour unless that is too dark to read on the picture.
+    const float light = glm::dot(Vec3(c.second), Vec3(0.3f, 0.59f, 0.11f));
+    const Vec4 cowl = light < 0.25f ? c.paint : c.second;
     out.push_back(Outlined(
-        Shaded(Poly({{-0.38f, -0.12f}, {0.38f, -0.12f}, {0.3f, -0.38f}, {-0.3f, -0.38f}}, c.second, 0.03f),
-               Lighter(c.second, 0.25f), c.second)));
+        Shaded(Poly({{-0.38f, -0.12f}, {0.38f, -0.12f}, {0.3f, -0.38f}, {-0.3f, -0.38f}}, cowl, 0.03f),
+               Lighter(cowl, 0.25f), cowl)));
     out.push_back(
-        Outlined(Box(Vec2(0.f, -0.2f), Vec2(0.18f, 0.04f), 0.03f, c.accent), measure::kOutlineThin));
+        Outlined(Box(Vec2(0.f, -0.27f), Vec2(0.18f, 0.04f), 0.03f, c.accent), measure::kOutlineThin));
+    // The steering wheel in the driver's hands, over the cowl's edge.
+    ShapeLayer wheel =
+        Outlined(Band(Vec2(0.f, -0.1f), 0.11f, 0.03f, kCharcoal), measure::kOutlineThin * 0.6f);
+    wheel.halfSize.x = 0.11f * sx;
+    out.push_back(wheel);
+    out.push_back(
+        Outlined(Oval(Vec2(0.f, -0.1f), Vec2(0.03f * sx, 0.03f), c.accent), measure::kOutlineThin * 0.6f));
     return Shape(std::move(out), kRoleAspect);
 }
 
