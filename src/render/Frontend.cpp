@@ -154,6 +154,10 @@ int RunWindowed(engine::World& world, const WindowOptions& options, std::string*
     if (!renderer.Init(window->isGles(), &why))
         return Fail(kRenderNoContext, "Window: shaders: " + why, error);
     engine::Log::Info("Window: " + window->description());
+    // What the game builds at its boot is laid out for the window it is shown in.
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    if (w > 0 && h > 0) engine::Screen::SetSize(w, h);
     if (options.hooks.onContext) options.hooks.onContext(window->gpu());
     WindowSession session(world, *window, renderer, options);
     session.Run();
@@ -193,6 +197,10 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
                     "Screenshot: the driver refused a " + std::to_string(width) + " x " +
                         std::to_string(height) + " framebuffer",
                     error);
+    // The game lays its UI out for the picture's size from its boot on; the size before is put
+    // back afterwards.
+    const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
+    engine::Screen::SetSize(width, height);
     if (hooks.onContext) hooks.onContext(window->gpu());
     bool drawn = false;
     world.SetDrawCallback([&] {
@@ -200,9 +208,6 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
         renderer.Render(world, width, height);
         drawn = true;
     });
-    // The game lays its UI out for the picture's size; the size before is put back afterwards.
-    const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
-    engine::Screen::SetSize(width, height);
     engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
     while (loop.framesRun() < frames && !engine::Application::quitRequested) {
         if (hooks.beforeFrame && !hooks.beforeFrame()) break;
