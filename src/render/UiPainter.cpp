@@ -31,6 +31,8 @@ constexpr float kEdgeRoom = 2.f;
 constexpr float kCaretBlink = 0.5f;
 // Coordinates that no fill clip reaches.
 constexpr float kFar = 1e6f;
+// Corner radii below this (pixels) are drawn as sharp corners.
+constexpr float kSmallestRadius = 0.25f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -72,6 +74,16 @@ bool Inset(std::vector<Vec2>& points, float r) {
 Vec4 Fade(Vec4 c, float alpha) {
     c.a *= alpha;
     return c;
+}
+
+// A length given as a fraction of the widget's shorter side, in pixels (0 for nonsense).
+float Length(float fraction, float side) {
+    return std::isfinite(fraction) ? std::max(fraction, 0.f) * side : 0.f;
+}
+
+// Degrees anticlockwise to radians (0 for nonsense).
+float Turn(float degrees) {
+    return glm::radians(std::isfinite(degrees) ? degrees : 0.f);
 }
 
 }  // namespace
@@ -162,26 +174,17 @@ void UiPainter::PaintLayer(const ShapeLayer& layer, const std::string& sprite, c
         WarnOnce(sprite, "has a layer with a centre or size that is not a number");
         return;
     }
-    const float side = std::min(sizePx.x, sizePx.y);
     auto paint = [&](Vec4 c) {
         if (layer.tinted) c = Vec4(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a);
         return Fade(c, tint.a);
     };
-    auto length = [&](float fraction) {
-        return std::isfinite(fraction) ? std::max(fraction, 0.f) * side : 0.f;
-    };
-    Place place{layer.center * sizePx, glm::radians(std::isfinite(layer.rotation) ? layer.rotation : 0.f)};
-    const Vec2 half = glm::abs(layer.halfSize * sizePx);
-
+    const float side = std::min(sizePx.x, sizePx.y);
     UiQuadStyle q = clip;
     q.fill = paint(layer.fill);
     q.fillBottom = paint(layer.gradient ? layer.fillBottom : layer.fill);
     q.outline = paint(layer.outline);
-    q.outlineWidth = length(layer.outlineWidth);
-    q.softness = length(layer.softness);
-    q.half = half;
-    Vec2 lo = -half, hi = half;
-
+    q.outlineWidth = Length(layer.outlineWidth, side);
+    q.softness = Length(layer.softness, side);
     if (layer.kind == ShapeKind::Text) {
         TextStyle style;
         style.fill = q.fill;
@@ -193,91 +196,12 @@ void UiPainter::PaintLayer(const ShapeLayer& layer, const std::string& sprite, c
         PaintShapeText(layer, frame, sizePx, style, clip);
         return;
     }
-    if (layer.kind == ShapeKind::Polygon || layer.kind == ShapeKind::Line) {
-        const size_t needed = layer.kind == ShapeKind::Line ? 2 : 3;
-        if (layer.vertices.size() < needed ||
-            (layer.kind == ShapeKind::Polygon && layer.vertices.size() > 8)) {
-            WarnOnce(sprite, layer.kind == ShapeKind::Line ? "has a line without two ends"
-                                                           : "has a polygon without 3 to 8 corners");
-            return;
-        }
-        std::vector<Vec2> points;
-        for (const Vec2& v : layer.vertices) {
-            if (!Finite(v)) {
-                WarnOnce(sprite, "has a corner that is not a number");
-                return;
-            }
-        }
-        if (layer.kind == ShapeKind::Line) {
-            points = {layer.vertices[0] * sizePx - place.center, layer.vertices[1] * sizePx - place.center};
-            q.kind = shaders::kUiLine;
-            q.thickness = length(layer.thickness);
-            if (q.thickness <= 0.f) return;
-        } else {
-            // Repeated corners would give edges without a direction.
-            for (const Vec2& v : layer.vertices) {
-                Vec2 p = v * sizePx - place.center;
-                if (points.empty() || glm::distance(points.back(), p) > 1e-3f) points.push_back(p);
-            }
-            if (points.size() > 3 && glm::distance(points.back(), points.front()) < 1e-3f) points.pop_back();
-            if (points.size() < 3) return;
-            q.kind = shaders::kUiPolygon;
-            q.count = static_cast<float>(points.size());
-        }
-        lo = Vec2(kFar), hi = Vec2(-kFar);
-        for (const Vec2& p : points) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        if (q.kind == shaders::kUiLine) {
-            lo -= Vec2(q.thickness * 0.5f);
-            hi += Vec2(q.thickness * 0.5f);
-        } else {
-            float r = std::min(length(layer.radius), 0.5f * std::min(hi.x - lo.x, hi.y - lo.y));
-            std::vector<Vec2> inner = points;
-            while (r > 0.25f && !Inset(inner, r)) {
-                r *= 0.5f;
-                inner = points;
-            }
-            if (r <= 0.25f) r = 0.f, inner = points;
-            q.radius = r;
-            points = inner;
-        }
-        for (size_t i = 0; i < points.size() && i < q.poly.size(); ++i) q.poly[i] = points[i];
-    } else {
-        if (!(half.x > 0.f) || !(half.y > 0.f)) return;
-        switch (layer.kind) {
-            case ShapeKind::RoundRect:
-                q.kind = shaders::kUiRoundRect;
-                q.radius = std::min(length(layer.radius), std::min(half.x, half.y));
-                break;
-            case ShapeKind::Ellipse:
-                q.kind = shaders::kUiEllipse;
-                break;
-            case ShapeKind::Ring: {
-                q.kind = shaders::kUiRing;
-                q.thickness = std::min(length(layer.thickness), std::min(half.x, half.y));
-                float sweep = std::isfinite(layer.sweep) ? std::clamp(layer.sweep, 0.f, 360.f) : 360.f;
-                if (q.thickness <= 0.f || sweep <= 0.f) return;
-                q.startAngle = glm::radians(std::isfinite(layer.startAngle) ? layer.startAngle : 0.f);
-                q.sweep = glm::radians(sweep);
-                // The arc's middle direction and half angle, as the shader's wedge takes them.
-                const float mid = q.startAngle + q.sweep * 0.5f;
-                q.poly[0] = Vec2(std::cos(mid), std::sin(mid));
-                q.poly[1] = Vec2(std::cos(q.sweep * 0.5f), std::sin(q.sweep * 0.5f));
-                break;
-            }
-            case ShapeKind::Star:
-                q.kind = shaders::kUiStar;
-                q.count = static_cast<float>(std::clamp(layer.points, 2, 64));
-                q.inner = std::isfinite(layer.inner) ? std::clamp(layer.inner, 0.02f, 1.f) : 0.5f;
-                // The turn from one corner to the next (a tip and a notch per point).
-                q.poly[0] = Vec2(std::cos(glm::pi<float>() / q.count), std::sin(glm::pi<float>() / q.count));
-                break;
-            default:
-                return;
-        }
-    }
+    const Place place{layer.center * sizePx, Turn(layer.rotation)};
+    Vec2 lo, hi;
+    const bool ok = layer.kind == ShapeKind::Polygon || layer.kind == ShapeKind::Line
+                        ? CornerShape(layer, sprite, sizePx, place, &q, &lo, &hi)
+                        : BoxShape(layer, sizePx, &q, &lo, &hi);
+    if (!ok) return;
     if (layer.gradient) {
         q.gradient = true;
         q.gradientTop = hi.y;
@@ -285,6 +209,105 @@ void UiPainter::PaintLayer(const ShapeLayer& layer, const std::string& sprite, c
     }
     const Vec2 room(q.softness + kEdgeRoom);
     AddBox(frame, place, lo - room, hi + room, q);
+}
+
+bool UiPainter::BoxShape(const ShapeLayer& layer, Vec2 sizePx, UiQuadStyle* q, Vec2* lo, Vec2* hi) {
+    const Vec2 half = glm::abs(layer.halfSize * sizePx);
+    if (!(half.x > 0.f) || !(half.y > 0.f)) return false;
+    const float side = std::min(sizePx.x, sizePx.y);
+    q->half = half;
+    *lo = -half;
+    *hi = half;
+    switch (layer.kind) {
+        case ShapeKind::RoundRect:
+            q->kind = shaders::kUiRoundRect;
+            q->radius = std::min(Length(layer.radius, side), std::min(half.x, half.y));
+            return true;
+        case ShapeKind::Ellipse:
+            q->kind = shaders::kUiEllipse;
+            return true;
+        case ShapeKind::Ring: {
+            q->kind = shaders::kUiRing;
+            q->thickness = std::min(Length(layer.thickness, side), std::min(half.x, half.y));
+            const float sweep = std::isfinite(layer.sweep) ? std::clamp(layer.sweep, 0.f, 360.f) : 360.f;
+            if (q->thickness <= 0.f || sweep <= 0.f) return false;
+            q->startAngle = Turn(layer.startAngle);
+            q->sweep = glm::radians(sweep);
+            // The arc's middle direction and half angle, as the shader's wedge takes them.
+            const float mid = q->startAngle + q->sweep * 0.5f;
+            q->poly[0] = Vec2(std::cos(mid), std::sin(mid));
+            q->poly[1] = Vec2(std::cos(q->sweep * 0.5f), std::sin(q->sweep * 0.5f));
+            return true;
+        }
+        case ShapeKind::Star: {
+            q->kind = shaders::kUiStar;
+            q->count = static_cast<float>(std::clamp(layer.points, 2, 64));
+            q->inner = std::isfinite(layer.inner) ? std::clamp(layer.inner, 0.02f, 1.f) : 0.5f;
+            // The turn from one corner to the next (a tip and a notch per point).
+            const float step = glm::pi<float>() / q->count;
+            q->poly[0] = Vec2(std::cos(step), std::sin(step));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool UiPainter::CornerShape(const ShapeLayer& layer, const std::string& sprite, Vec2 sizePx,
+                            const Place& place, UiQuadStyle* q, Vec2* lo, Vec2* hi) {
+    const bool line = layer.kind == ShapeKind::Line;
+    if (layer.vertices.size() < (line ? 2u : 3u) || (!line && layer.vertices.size() > q->poly.size())) {
+        WarnOnce(sprite, line ? "has a line without two ends" : "has a polygon without 3 to 8 corners");
+        return false;
+    }
+    for (const Vec2& v : layer.vertices) {
+        if (!Finite(v)) {
+            WarnOnce(sprite, "has a corner that is not a number");
+            return false;
+        }
+    }
+    const float side = std::min(sizePx.x, sizePx.y);
+    std::vector<Vec2> points;
+    if (line) {
+        points = {layer.vertices[0] * sizePx - place.center, layer.vertices[1] * sizePx - place.center};
+        q->kind = shaders::kUiLine;
+        q->thickness = Length(layer.thickness, side);
+        if (q->thickness <= 0.f) return false;
+    } else {
+        // Repeated corners would give edges without a direction.
+        for (const Vec2& v : layer.vertices) {
+            Vec2 p = v * sizePx - place.center;
+            if (points.empty() || glm::distance(points.back(), p) > 1e-3f) points.push_back(p);
+        }
+        if (points.size() > 3 && glm::distance(points.back(), points.front()) < 1e-3f) points.pop_back();
+        if (points.size() < 3) return false;
+        q->kind = shaders::kUiPolygon;
+        q->count = static_cast<float>(points.size());
+    }
+    *lo = Vec2(kFar);
+    *hi = Vec2(-kFar);
+    for (const Vec2& p : points) {
+        *lo = glm::min(*lo, p);
+        *hi = glm::max(*hi, p);
+    }
+    if (line) {
+        *lo -= Vec2(q->thickness * 0.5f);
+        *hi += Vec2(q->thickness * 0.5f);
+    } else {
+        // Rounded corners: the polygon moved in by the radius, its distance taken less the radius.
+        float r = std::min(Length(layer.radius, side), 0.5f * std::min(hi->x - lo->x, hi->y - lo->y));
+        std::vector<Vec2> inner = points;
+        while (r > kSmallestRadius && !Inset(inner, r)) {
+            r *= 0.5f;
+            inner = points;
+        }
+        if (r > kSmallestRadius) {
+            q->radius = r;
+            points = std::move(inner);
+        }
+    }
+    for (size_t i = 0; i < points.size(); ++i) q->poly[i] = points[i];
+    return true;
 }
 
 void UiPainter::PaintShapeText(const ShapeLayer& layer, const Frame& frame, Vec2 sizePx,
@@ -297,7 +320,7 @@ void UiPainter::PaintShapeText(const ShapeLayer& layer, const Frame& frame, Vec2
         engine::TextMetrics::Instance().Layout(layer.text, lineHeight, engine::TextAlignment::Center);
     float scale = 1.f;
     if (half.x > 0.f && layout.size.x > half.x * 2.f) scale = half.x * 2.f / layout.size.x;
-    Place place{layer.center * sizePx, glm::radians(std::isfinite(layer.rotation) ? layer.rotation : 0.f)};
+    Place place{layer.center * sizePx, Turn(layer.rotation)};
     TextStyle s = style;
     s.gradientTop = place.center.y + layout.size.y * scale * 0.5f;
     s.gradientBottom = place.center.y - layout.size.y * scale * 0.5f;

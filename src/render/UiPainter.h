@@ -70,6 +70,12 @@ class UiPainter {
     void PaintSprite(const engine::UISprite& sprite, const Frame& frame, const UiQuadStyle& clip);
     void PaintLayer(const engine::ShapeLayer& layer, const std::string& sprite, const Frame& frame,
                     engine::Vec2 sizePx, const engine::Vec4& tint, const UiQuadStyle& clip);
+    // The outline of a rectangle, ellipse, ring or star layer, and of a polygon or line layer: the
+    // quad's shape fields and the shape's extent in its own frame; false when nothing is drawn.
+    bool BoxShape(const engine::ShapeLayer& layer, engine::Vec2 sizePx, UiQuadStyle* q, engine::Vec2* lo,
+                  engine::Vec2* hi);
+    bool CornerShape(const engine::ShapeLayer& layer, const std::string& sprite, engine::Vec2 sizePx,
+                     const Place& place, UiQuadStyle* q, engine::Vec2* lo, engine::Vec2* hi);
     void PaintShapeText(const engine::ShapeLayer& layer, const Frame& frame, engine::Vec2 sizePx,
                         const TextStyle& style, const UiQuadStyle& clip);
     void PaintLabel(const engine::UILabel& label, const Frame& frame);
