@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/Log.h"
 
 namespace render {
 namespace {
@@ -64,6 +65,16 @@ GLint Bound(GLenum what) {
 
 }  // namespace
 
+unsigned int PostEffect::FrameFormat(unsigned int frame) const {
+    // The window's own buffer is named by its side; an offscreen one by its attachment.
+    const GLenum attachment = frame != 0 ? GL_COLOR_ATTACHMENT0 : (gles_ ? GL_BACK : GL_BACK_LEFT);
+    GLint alpha = 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, attachment,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    return alpha > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 PostEffect::~PostEffect() {
     Release(small_[0]);
     Release(small_[1]);
@@ -72,6 +83,7 @@ PostEffect::~PostEffect() {
 }
 
 bool PostEffect::Init(bool gles, std::string* error) {
+    gles_ = gles;
     if (!blur_.Build("radial blur", kScreenVertex, kRadialBlurFragment, gles, error)) return false;
     if (!composite_.Build("blur composite", kScreenVertex, kBlurCompositeFragment, gles, error)) return false;
     blurU_ = {blur_.Uniform("uSource"), blur_.Uniform("uSampleDist"), blur_.Uniform("uCenter")};
@@ -117,12 +129,12 @@ bool PostEffect::MakeTexture(Target& t, int width, int height) {
     return true;
 }
 
-bool PostEffect::MakeRenderbuffer(Target& t, int width, int height) {
-    if (t.framebuffer && t.width == width && t.height == height) return true;
+bool PostEffect::MakeRenderbuffer(Target& t, int width, int height, unsigned int format) {
+    if (t.framebuffer && t.width == width && t.height == height && t.format == format) return true;
     Release(t);
     glGenRenderbuffers(1, &t.renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, t.renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.renderbuffer);
@@ -133,6 +145,7 @@ bool PostEffect::MakeRenderbuffer(Target& t, int width, int height) {
     }
     t.width = width;
     t.height = height;
+    t.format = format;
     return true;
 }
 
@@ -154,13 +167,20 @@ bool PostEffect::Apply(const engine::Camera& camera, int width, int height, Fram
     const auto reading = static_cast<GLuint>(Bound(GL_READ_FRAMEBUFFER_BINDING));
     const bool multisampled = Bound(GL_SAMPLE_BUFFERS) > 0;
     const int sw = std::max(width / kDownscale, 1), sh = std::max(height / kDownscale, 1);
-    bool ok = MakeTexture(small_[0], sw, sh) && MakeTexture(small_[1], sw, sh);
-    if (ok && multisampled) ok = MakeRenderbuffer(resolve_, width, height);
-    if (!ok) {
+    auto giveUp = [&](const char* why) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+        if (!warned_) engine::Log::Warning(std::string("Post effect: ") + why + "; the speed-up blur is off");
+        warned_ = true;
         return false;
+    };
+    // Earlier errors are not the copy's (a lost context keeps answering, so only a few).
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
+    bool ok = MakeTexture(small_[0], sw, sh) && MakeTexture(small_[1], sw, sh);
+    // A multisampled frame resolves only into a buffer of its own colour format.
+    if (ok && multisampled) ok = MakeRenderbuffer(resolve_, width, height, FrameFormat(frame));
+    if (!ok) return giveUp("the driver refused the blur's buffers");
 
     // The copy: straight from the frame, or through a full-size resolve of a multisampled one.
     GLuint source = frame;
@@ -169,12 +189,12 @@ bool PostEffect::Apply(const engine::Camera& camera, int width, int height, Fram
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.framebuffer);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         source = resolve_.framebuffer;
-        ++stats.postCopies;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, small_[0].framebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    ++stats.postCopies;
+    if (glGetError() != GL_NO_ERROR) return giveUp("the frame could not be copied");
+    stats.postCopies += multisampled ? 2 : 1;
     stats.postWidth = sw;
     stats.postHeight = sh;
 

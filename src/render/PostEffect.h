@@ -42,6 +42,7 @@ class PostEffect {
         unsigned int renderbuffer = 0;
         int width = 0;
         int height = 0;
+        unsigned int format = 0;
     };
     struct BlurUniforms {
         int source, sampleDist, center;
@@ -50,13 +51,18 @@ class PostEffect {
         int source, strength, center, aspect;
     };
     static bool MakeTexture(Target& t, int width, int height);
-    static bool MakeRenderbuffer(Target& t, int width, int height);
+    static bool MakeRenderbuffer(Target& t, int width, int height, unsigned int format);
+    // The colour format of `frame`'s buffer (GL_RGBA8 or GL_RGB8).
+    unsigned int FrameFormat(unsigned int frame) const;
     static void Release(Target& t);
     // One blur pass from one small copy into the other.
     void Pass(const Target& from, const Target& to, float sampleDist, const engine::Camera& camera,
               FrameStats& stats);
 
     bool ready_ = false;
+    bool gles_ = false;
+    // The blur's failure has been logged (once).
+    bool warned_ = false;
     ShaderProgram blur_;
     ShaderProgram composite_;
     BlurUniforms blurU_{};

@@ -3,9 +3,11 @@
 // second drawing of the scene), and works on multisampled frames too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "TestScene.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace {
@@ -101,6 +103,34 @@ TEST_P(PostEffectRender, AMultisampledFrameIsResolvedOnceThenCopied) {
     EXPECT_EQ(renderer->lastFrame().postCopies, 2);
     EXPECT_EQ(Changed(sharp, blurred, width / 2, height / 2, 6), 0);
     EXPECT_GT(Changed(sharp, blurred, 6, height / 2, 5), 30);
+}
+
+TEST_P(PostEffectRender, TheWindowsOwnFrameIsBlurredMultisampledOrNot) {
+    for (int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        render::GlWindowOptions o;
+        o.width = width;
+        o.height = height;
+        o.hidden = true;
+        o.vsync = false;
+        o.samples = samples;
+        o.api = GetParam();
+        std::string error;
+        auto own = render::GlWindow::Create(o, &error);
+        if (!own) continue;
+        render::Renderer r;
+        ASSERT_TRUE(r.Init(own->isGles(), &error)) << error;
+        engine::World world;
+        BuildTiles(world)->postEffect = true;
+        engine::LogCapture log;
+        render::RenderTarget::BindDefault();
+        const render::FrameStats stats = r.Render(world, width, height);
+        // One copy, or a resolve and a copy when the window's buffer is multisampled.
+        EXPECT_GE(stats.postCopies, 1);
+        EXPECT_LE(stats.postCopies, 2);
+        EXPECT_FALSE(log.Contains("Post effect")) << "the blur gave up";
+        std::printf("window with %d samples: %d copies\n", samples, stats.postCopies);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, PostEffectRender,
