@@ -95,10 +95,14 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
     stats_.quads = batch_.quadCount();
     stats_.glyphs = painter_.glyphs();
     if (stats_.quads == 0) return;
-
     UploadAtlas();
     UploadVertices();
+    Submit(width, height);
+    stats.drawCalls += stats_.drawCalls;
+    stats.triangles += stats_.triangles;
+}
 
+void UiRenderer::Submit(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -145,8 +149,6 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    stats.drawCalls += stats_.drawCalls;
-    stats.triangles += stats_.triangles;
 }
 
 void UiRenderer::UploadAtlas() {

@@ -50,6 +50,8 @@ class UiRenderer {
   private:
     void UploadAtlas();
     void UploadVertices();
+    // Draws the batch's runs over the bound framebuffer.
+    void Submit(int width, int height);
 
     struct Variant {
         ShaderProgram program;
