@@ -1,6 +1,7 @@
 #include "render/Frontend.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 
@@ -206,6 +207,9 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
     world.SetDrawCallback([&] {
         target.Bind();
         renderer.Render(world, width, height);
+        // Nothing swaps offscreen, so nothing would hold the driver back: without waiting here
+        // a long run queues every frame's commands and grows to gigabytes.
+        glFinish();
         drawn = true;
     });
     engine::GameLoop loop(world, engine::GameLoop::Clock::Simulated);
