@@ -514,6 +514,25 @@ TEST_P(UiDraw, SelectedTextFieldShowsABlinkingCaret) {
     input->Select(false);
 }
 
+// A framebuffer with more pixels than the screen the UI was laid out on (a high-density display)
+// gets the same picture at its own resolution.
+TEST_P(UiDraw, FramebufferLargerThanTheScreenScalesTheUi) {
+    engine::Screen::SetSize(width / 2, height / 2);
+    auto* sprite = Sprite("test_square", Vec2(200.f, -100.f), Vec2(240.f, 160.f));
+    render::Image image = Frame("density");
+    engine::UIRect r = engine::UIRect::Around(sprite->ScreenCorners());
+    r = engine::UIRect{r.min * 2.f, r.max * 2.f};
+    EXPECT_NEAR(r.Size().x, 60.f, 0.5f);
+    auto lit = [&](Vec2 p) {
+        return !Near(image.At(static_cast<int>(p.x), height - 1 - static_cast<int>(p.y)), Vec3(0.f), 0.05f);
+    };
+    EXPECT_TRUE(lit(r.Center()));
+    EXPECT_TRUE(lit(r.min + Vec2(2.f)));
+    EXPECT_TRUE(lit(r.max - Vec2(3.f)));
+    EXPECT_FALSE(lit(r.min - Vec2(2.f)));
+    EXPECT_FALSE(lit(r.max + Vec2(2.f)));
+}
+
 // Bad catalogue entries draw nothing and say so once.
 TEST_P(UiDraw, UnknownSpritesAndBrokenLayersDrawNothingAndAreLoggedOnce) {
     ShapeLayer broken = Layer(ShapeKind::Polygon, Vec4(1.f));
