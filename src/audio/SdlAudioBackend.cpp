@@ -56,6 +56,7 @@ SdlAudioBackend::SdlAudioBackend(bool dummy, int channels)
     : dummy_(dummy), channels_(channels), owner_(static_cast<size_t>(channels), 0) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+    StopWorker();
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
@@ -69,16 +70,60 @@ std::string SdlAudioBackend::Name() const {
     return std::string("SDL_mixer (") + (driver ? driver : "no driver") + ")";
 }
 
+void SdlAudioBackend::StopWorker() {
+    stopWorker_ = true;
+    if (worker_.joinable()) worker_.join();
+    stopWorker_ = false;
+}
+
 void SdlAudioBackend::Preload(const engine::AudioBank& bank) {
-    for (const engine::AudioItem& item : bank.items()) Chunk(item);
+    StopWorker();
+    struct Job {
+        std::string key;
+        engine::AudioPatch patch;
+        bool loop;
+    };
+    std::vector<Job> jobs;
+    {
+        std::lock_guard<std::mutex> lock(renderedMutex_);
+        for (const engine::AudioItem& item : bank.items()) {
+            if (!item.aliasOf.empty() || chunks_.count(item.id) || rendered_.count(item.id)) continue;
+            jobs.push_back({item.id, item.patch, item.loop});
+        }
+    }
+    if (jobs.empty()) return;
+    worker_ = std::thread([this, jobs = std::move(jobs)] {
+        for (const Job& job : jobs) {
+            if (stopWorker_) return;
+            {
+                std::lock_guard<std::mutex> lock(renderedMutex_);
+                if (taken_.count(job.key)) continue;
+            }
+            std::string wav = EncodeWav(Synthesise(job.patch, job.loop), kSampleRate);
+            std::lock_guard<std::mutex> lock(renderedMutex_);
+            if (!taken_.count(job.key)) rendered_.emplace(job.key, std::move(wav));
+        }
+    });
 }
 
 void* SdlAudioBackend::Chunk(const engine::AudioItem& item) {
     const std::string& key = item.aliasOf.empty() ? item.id : item.aliasOf;
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second;
+    std::string wav;
+    {
+        std::lock_guard<std::mutex> lock(renderedMutex_);
+        auto done = rendered_.find(key);
+        if (done != rendered_.end()) {
+            wav = std::move(done->second);
+            rendered_.erase(done);
+        }
+        taken_[key] = true;
+    }
+    // Not rendered yet (or not in the preloaded bank): render it now. The item of an alias
+    // carries its source's patch.
+    if (wav.empty()) wav = EncodeWav(Synthesise(item.patch, item.loop), kSampleRate);
     // The WAV form lets the mixer convert the mono clip to whatever the device asked for.
-    std::string wav = EncodeWav(Synthesise(item.patch, item.loop), kSampleRate);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) engine::Log::Error("Audio: the mixer refused the clip \"" + key + "\": " + Mix_GetError());

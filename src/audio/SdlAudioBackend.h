@@ -2,10 +2,17 @@
 // The sound-device back-end on SDL2_mixer: every clip is synthesised once and loaded as a mixer
 // chunk; each voice plays on its own mixer channel (volume, pause and fade per channel). SDL stays
 // behind this file's implementation; callers see only engine::AudioBackend.
+//
+// Preloading renders the bank on a worker thread, so the game's first frame does not wait for
+// the synthesiser; a clip asked for before the worker reached it is rendered on the spot. Clips
+// stay as compact 16-bit WAV bytes until their first play makes them a mixer chunk.
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -42,8 +49,17 @@ class SdlAudioBackend : public engine::AudioBackend {
     // A channel that no voice owns and that has finished any fade-out tail, or −1.
     int FreeChannel();
     int ChannelOf(int voice) const;
+    // Lets the worker finish (or stop early) before the mixer closes.
+    void StopWorker();
 
     bool dummy_;
+    // What the worker rendered and nobody has played yet: clip key → WAV bytes.
+    std::mutex renderedMutex_;
+    std::map<std::string, std::string> rendered_;
+    // Clips the main thread rendered itself, which the worker need not (or no longer) keep.
+    std::map<std::string, bool> taken_;
+    std::thread worker_;
+    std::atomic<bool> stopWorker_{false};
     int channels_;
     std::map<std::string, void*> chunks_;
     // The voice each channel plays (0: none).

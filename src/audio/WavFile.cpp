@@ -38,9 +38,15 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
     Put16(out, 16);
     out += "data";
     Put32(out, dataBytes);
+    const size_t head = out.size();
+    out.resize(head + dataBytes);
+    char* dst = out.data() + head;
     for (float s : samples) {
-        long v = std::lround(std::clamp(s, -1.f, 1.f) * 32767.f);
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
+        // Rounds half away from zero, as lround would, without its call per sample.
+        const float scaled = std::clamp(s, -1.f, 1.f) * 32767.f;
+        const auto v = static_cast<uint16_t>(static_cast<int16_t>(scaled + (scaled < 0.f ? -0.5f : 0.5f)));
+        *dst++ = static_cast<char>(v & 0xff);
+        *dst++ = static_cast<char>(v >> 8);
     }
     return out;
 }

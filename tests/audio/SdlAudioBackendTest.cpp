@@ -8,6 +8,7 @@
 
 #include "audio/SdlAudioBackend.h"
 #include "engine/AudioBank.h"
+#include "game/sound/AudioContainer.h"
 
 namespace {
 
@@ -82,4 +83,29 @@ TEST(SdlAudioBackend, MissingDriverFallsBackToTheDummyOne) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->IsDummy());
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudioBackend, PreloadRendersInTheBackgroundAndEveryClipStillPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game's whole bank: the worker is still rendering when the first clips are asked for,
+    // and when the back-end closes.
+    std::shared_ptr<const engine::AudioBank> bank = game::AudioContainer::Bank();
+    {
+        auto b = audio::SdlAudioBackend::Open();
+        ASSERT_NE(b, nullptr);
+        b->Preload(*bank);
+        int played = 0;
+        for (const engine::AudioItem& item : bank->items()) {
+            int voice = b->Start(item, 0.f);
+            if (voice != 0) {
+                ++played;
+                b->Stop(voice, 0.f);
+            }
+        }
+        EXPECT_EQ(played, static_cast<int>(bank->items().size()));
+    }
+    auto b = audio::SdlAudioBackend::Open();
+    ASSERT_NE(b, nullptr);
+    b->Preload(*bank);
+    // Closed at once: the worker stops early and nothing leaks or hangs.
 }
