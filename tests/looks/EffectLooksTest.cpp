@@ -21,6 +21,7 @@
 #include "game/models/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/race/PlayerWheelsRotation.h"
+#include "game/ui/QualitySetting.h"
 
 namespace {
 
@@ -92,7 +93,10 @@ TEST_P(EffectLooksTest, TheEffectIsDrawnWhereItBelongs) {
     AddRoad(world);
     looktest::AddSun(world);
     engine::Node* slot = world.CreateNode("PlayerCar");
-    engine::Node* body = engine::PrefabRegistry::Instance().Build(game::names::kOrvaneKart, world);
+    // The robot form's jets are shown on the robot, everything else on the kart.
+    const bool robot = std::string_view(shot.name) == "FX_pelorjiasu01_hg";
+    engine::Node* body = engine::PrefabRegistry::Instance().Build(
+        robot ? game::names::kPelorMecha : game::names::kOrvaneKart, world);
     ASSERT_NE(body, nullptr);
     body->SetParent(slot, false);
     body->SetLocalPosition(Vec3(0.f, 0.f, -1.8f));
@@ -201,6 +205,31 @@ TEST_P(EffectLooksTest, TheEffectIsDrawnWhereItBelongs) {
         for (int x = 0; x < image.width; x += 2)
             if (glm::length(looktest::Color(image, x, y) - looktest::Color(without, x, y)) > 0.06f) ++changed;
     EXPECT_GT(changed, 150) << "the effect barely shows";
+}
+
+// Weak devices get lighter effects: every effect built on the Low tier holds about half the
+// particles of the High one (single flashes and rings stay), and still some.
+TEST(EffectQualityTest, LowQualityEffectsCarryAboutHalfTheParticles) {
+    auto particles = [](game::DeviceQualityLevel level, std::string_view name) {
+        game::QualitySetting::deviceQualityLevel = level;
+        engine::World world;
+        engine::Node* fx = game::EffectModels::Build(world, name);
+        int most = 0;
+        for (auto* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) most += ps->MaxParticles();
+        return most;
+    };
+    std::vector<std::string_view> names(game::EffectModels::kCarParticles.begin(),
+                                        game::EffectModels::kCarParticles.end());
+    names.insert(names.end(), game::EffectModels::kSceneParticles.begin(),
+                 game::EffectModels::kSceneParticles.end());
+    for (std::string_view name : names) {
+        SCOPED_TRACE(std::string(name));
+        const int high = particles(game::DeviceQualityLevel::High, name);
+        const int low = particles(game::DeviceQualityLevel::Low, name);
+        EXPECT_GT(low, 0);
+        EXPECT_LE(low * 4, high * 3);
+    }
+    game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectLooksTest,

@@ -231,6 +231,18 @@ void SpeedUp(engine::Node* r) {
          .startColor = {0.45f, 0.9f, 1.f, 0.9f},
          .endColor = {0.2f, 0.4f, 1.f, 0.f}});
     Wind(r, Vec3(0.f, 1.f, 0.6f), 1.9f, Vec4(1.f, 1.f, 1.f, 0.7f));
+    // Nothing can touch the car meanwhile: it glows.
+    Add(r, "Aura",
+        {.shape = S::Glow,
+         .burst = 1,
+         .lifetime = 0.f,
+         .offset = {0.f, 1.f, 0.f},
+         .startSize = 5.5f,
+         .endSize = 5.5f,
+         .startColor = {1.f, 0.75f, 0.3f, 0.35f},
+         .endColor = {1.f, 0.75f, 0.3f, 0.35f},
+         .twinkle = 0.3f,
+         .twinkleRate = 8.f});
 }
 
 void Shield(engine::Node* r) {
@@ -453,7 +465,7 @@ void ShapeSpeedUp(engine::Node* r) {
         {.shape = S::Glow,
          .rate = 60.f,
          .lifetime = 0.22f,
-         .offset = {0.f, 2.2f, -1.1f},
+         .offset = {0.f, 2.8f, -0.8f},
          .direction = {0.f, -0.25f, -1.f},
          .spreadAngle = 10.f,
          .speed = 9.f,
@@ -465,7 +477,7 @@ void ShapeSpeedUp(engine::Node* r) {
         {.shape = S::Glow,
          .burst = 1,
          .lifetime = 0.f,
-         .offset = {0.f, 2.2f, -1.f},
+         .offset = {0.f, 2.8f, -0.7f},
          .startSize = 2.f,
          .endSize = 2.f,
          .startColor = {0.85f, 0.95f, 1.f, 0.9f},
@@ -478,7 +490,7 @@ void ShapeSpeedUp(engine::Node* r) {
          .lifetime = 0.18f,
          .emitterShape = E::Disc,
          .radius = 1.4f,
-         .offset = {0.f, 2.f, -1.3f},
+         .offset = {0.f, 2.6f, -1.f},
          .direction = {0.f, 0.f, -1.f},
          .speed = 32.f,
          .startSize = 0.45f,
@@ -486,7 +498,7 @@ void ShapeSpeedUp(engine::Node* r) {
          .stretch = 0.06f,
          .startColor = {0.5f, 0.85f, 1.f, 0.85f},
          .endColor = {0.3f, 0.5f, 1.f, 0.f}});
-    Wind(r, Vec3(0.f, 2.2f, 0.6f), 2.6f, Vec4(0.85f, 0.95f, 1.f, 0.7f));
+    Wind(r, Vec3(0.f, 2.4f, 0.4f), 2.4f, Vec4(0.85f, 0.95f, 1.f, 0.7f));
 }
 
 void RandomProp(engine::Node* r) {
