@@ -451,6 +451,15 @@ void PublicSceneObject::FocusPoint::SetCurrentFocusItem(engine::UIButton* item) 
     focusPointTrans->SetPosition(itemNode->position() + offset);
     float s = engine::UIRoot::Scale();
     focusPointTrans->SetLocalScale(engine::Vec3(s, s, 1.f));
+    // The marker's pointer leans towards the middle of the screen, so it stays on screen for
+    // buttons at either edge.
+    if (engine::Node* pointer = focusPointTrans->Find("Pointer")) {
+        engine::Vec3 at = pointer->localPosition();
+        bool rightHalf = itemNode->position().x > 0.f;  // UI world space is centred on the screen
+        at.x = rightHalf ? -std::abs(at.x) : std::abs(at.x);
+        pointer->SetLocalPosition(at);
+        pointer->SetLocalScale(engine::Vec3(rightHalf ? -1.f : 1.f, 1.f, 1.f));
+    }
 }
 
 void PublicSceneObject::FocusPoint::RemoveFocusItem() {

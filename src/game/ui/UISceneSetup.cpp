@@ -66,8 +66,11 @@ engine::Node* BuildDialogBox(engine::World& world) {
 engine::Node* BuildFocusPoint(engine::World& world) {
     engine::Node* root = world.CreateNode("AndroidTVPoint");
     root->AddComponent<engine::UIPanel>()->sortingOrder = 1000;
-    auto* sprite = root->AddComponent<engine::UISprite>(UISceneSetup::kFocusPointSprite);
-    sprite->size = engine::Vec2(72.f, 72.f);
+    // The pointer's tip sits below and right of the button's centre, clear of its caption.
+    engine::Node* look = world.CreateNode("Pointer", root);
+    look->SetLocalPosition(engine::Vec3(67.f, -57.f, 0.f));
+    auto* sprite = look->AddComponent<engine::UISprite>(UISceneSetup::kFocusPointSprite);
+    sprite->size = engine::Vec2(64.f, 64.f);
     return root;
 }
 

@@ -153,9 +153,12 @@ void HudSprites::RegisterDialog(engine::SpriteLibrary& library) {
     Layers panel = Panel(kPanelTop, kPanelBottom, 0.15f);
     panel.push_back(Box(Vec2(0.f, 0.3f), Vec2(0.44f, 0.12f), 0.08f, Alpha(kWhite, 0.08f)));
     library.Register("ui_dialog_panel", Shape(std::move(panel), 1.6f));
-    library.Register("ui_focus_point",
-                     Shape({Softened(Band(Vec2(0.f), 0.46f, 0.1f, Alpha(kYellow, 0.6f)), 0.06f),
-                            Outlined(Band(Vec2(0.f), 0.4f, 0.07f, kYellow), 0.02f)}));
+    // The keyboard / remote focus: a pointer whose tip (top left) touches the focused button
+    // below its caption, so it never hides the caption itself.
+    Layers pointer = Silhouette({Poly({Vec2(-0.42f, 0.42f), Vec2(0.26f, 0.2f), Vec2(-0.2f, -0.26f)}, kYellow),
+                                 Stroke(Vec2(-0.08f, 0.08f), Vec2(0.3f, -0.3f), 0.16f, kYellow)});
+    pointer.insert(pointer.begin(), Softened(Disc(Vec2(-0.3f, 0.3f), 0.16f, Alpha(kYellow, 0.5f)), 0.1f));
+    library.Register("ui_focus_point", Shape(std::move(pointer)));
     library.Register("ui_loading_bg", Loading());
     library.Register(
         "ui_loading_bar_back",
