@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
+# speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings and
+# the score screen, each at 1280 x 720 and at 800 x 600. Every picture is an offscreen run of the
+# game on its simulated clock, driven by the autopilot and a script from docs/shots/ with a fixed
+# level, hero and seed, so the same build takes the same pictures.
+#
+#   scripts/screenshots.sh [OUTDIR]                    (default build/screenshots)
+#   MECHARALLY=build/dev/mecharally scripts/screenshots.sh /tmp/shots
+#   SHOTS="robot blast" SIZES="1280x720" JOBS=2 scripts/screenshots.sh
+#
+# A run whose script never reaches its picture (the state did not come before the frame limit)
+# is reported and makes the script exit 1; the other pictures are still taken.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+OUTDIR=${1:-build/screenshots}
+PROGRAM=${MECHARALLY:-build/release/mecharally}
+SIZES=${SIZES:-"1280x720 800x600"}
+JOBS=${JOBS:-4}
+SCRIPTS=docs/shots
+
+if [[ ! -x $PROGRAM ]]; then
+    echo "screenshots: $PROGRAM is not built (make build)" >&2
+    exit 1
+fi
+mkdir -p "$OUTDIR"
+
+# name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script)
+# The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
+# cut into its two corners at the end.
+TABLE="
+start      6   3  3000  1
+mid       23   3  3000  1
+speedup   11   3  3000  1
+robot     19  13  3000  1
+blast     15   1  3000  1
+hud        7   3  3000  2
+pause     11   3  3000  1
+standings  6   3  6000  1
+score      6   3  6000  1
+"
+HERO=101
+
+# Copies the rectangle X Y W H of a PNG into another PNG (the game writes 8-bit RGB or RGBA).
+crop_png() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+
+src, dst = sys.argv[1], sys.argv[2]
+x0, y0, cw, ch = map(int, sys.argv[3:7])
+data = open(src, "rb").read()
+if data[:8] != b"\x89PNG\r\n\x1a\n":
+    sys.exit("not a PNG: " + src)
+pos, idat = 8, b""
+while pos < len(data):
+    (n,) = struct.unpack(">I", data[pos:pos + 4])
+    kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+    if kind == b"IHDR":
+        w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+if depth != 8 or colour not in (2, 6):
+    sys.exit("only 8-bit RGB or RGBA pictures are cut: " + src)
+bpp = 3 if colour == 2 else 4
+if x0 < 0 or y0 < 0 or x0 + cw > w or y0 + ch > h:
+    sys.exit("the rectangle is not inside the %d x %d picture %s" % (w, h, src))
+raw, stride = zlib.decompress(idat), w * bpp
+prev, rows, at = bytearray(stride), [], 0
+for y in range(y0 + ch):
+    filt, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+    at += 1 + stride
+    if filt == 1:
+        for i in range(bpp, stride):
+            line[i] = (line[i] + line[i - bpp]) & 255
+    elif filt == 2:
+        line = bytearray((a + b) & 255 for a, b in zip(line, prev))
+    elif filt == 3:
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            line[i] = (line[i] + ((left + prev[i]) >> 1)) & 255
+    elif filt == 4:
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    if y >= y0:
+        rows.append(bytes(line[x0 * bpp:(x0 + cw) * bpp]))
+    prev = line
+
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+out = b"".join(b"\0" + r for r in rows)
+with open(dst, "wb") as f:
+    f.write(b"\x89PNG\r\n\x1a\n")
+    f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", cw, ch, 8, colour, 0, 0, 0)))
+    f.write(chunk(b"IDAT", zlib.compress(out, 9)))
+    f.write(chunk(b"IEND", b""))
+PY
+}
+
+# One picture: NAME LEVEL SEED LIMIT SCALE WIDTH HEIGHT. Prints one line; fails when the script
+# did not reach its quit line within the frame limit.
+take() {
+    local name=$1 level=$2 seed=$3 limit=$4 scale=$5 width=$6 height=$7
+    local label="$name-${width}x${height}"
+    if ((scale > 1)); then label+="@${scale}x"; fi
+    local file="$OUTDIR/$label.png" log="$OUTDIR/$label.log"
+    local w=$((width * scale)) h=$((height * scale))
+    if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
+        --height "$h" --race "$level" --hero "$HERO" --autopilot --seed "$seed" \
+        --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then
+        echo "FAILED  $file (see $log)"
+        return 1
+    fi
+    local frames
+    frames=$(sed -n 's/^screenshot: .* \([0-9]*\) frames)$/\1/p' "$log" | tail -n 1)
+    if [[ -z $frames || $frames -ge $limit ]]; then
+        echo "FAILED  $file: $SCRIPTS/$name.script did not reach its picture in $limit frames (see $log)"
+        return 1
+    fi
+    local view
+    view=$(sed -n 's/.*race in view at frame \([0-9]*\).*/\1/p' "$log" | head -n 1)
+    echo "ok      $file (frame $frames; the race came into view at frame ${view:-?})"
+}
+
+pids=()
+status=0
+reap() {
+    # Waits for the oldest running picture.
+    if ! wait "${pids[0]}"; then status=1; fi
+    pids=("${pids[@]:1}")
+}
+while read -r name level seed limit scale; do
+    [[ -z $name ]] && continue
+    if [[ -n ${SHOTS:-} && " $SHOTS " != *" $name "* ]]; then continue; fi
+    for size in $SIZES; do
+        while ((${#pids[@]} >= JOBS)); do reap; done
+        take "$name" "$level" "$seed" "$limit" "$scale" "${size%x*}" "${size#*x}" &
+        pids+=($!)
+    done
+done <<<"$TABLE"
+while ((${#pids[@]} > 0)); do reap; done
+
+# The HUD's two corners, cut from the picture drawn at twice the size: rank, coins and missions
+# at the top left; the skill buttons and the prop slot at the bottom right.
+for size in $SIZES; do
+    whole="$OUTDIR/hud-$size@2x.png"
+    [[ -f $whole ]] || continue
+    if ! command -v python3 >/dev/null; then
+        echo "screenshots: no python3; $whole stays whole (the HUD corners are not cut)"
+        break
+    fi
+    width=${size%x*} height=${size#*x}
+    if crop_png "$whole" "$OUTDIR/hud-left-$size.png" 0 0 "$width" "$height" &&
+        crop_png "$whole" "$OUTDIR/hud-right-$size.png" "$width" "$height" "$width" "$height"; then
+        echo "ok      $OUTDIR/hud-left-$size.png, $OUTDIR/hud-right-$size.png"
+    else
+        echo "FAILED  cutting the HUD corners out of $whole"
+        status=1
+    fi
+done
+exit $status
