@@ -431,12 +431,22 @@ TEST(FocusNavigation, RacingSendsTheArrowsToTheRace) {
     s.Frames();
     using K = PublicSceneObject::KeyOrder;
     EXPECT_EQ(keys, (std::vector<K>{K::LeftDown, K::Up, K::LeftUp}));
-    // Down cycles the focus through the list while racing.
+    engine::Node* marker = pso->focusPoint.focusPointTrans;
+    ASSERT_TRUE(marker);
+    s.Seconds(PublicSceneObject::kRaceFocusShowSeconds + 0.5f);
+    EXPECT_FALSE(marker->activeSelf()) << "the marker sits on the HUD while the car is driven";
+    // Down cycles the focus through the list while racing, and shows the marker for a moment.
     std::string before = pso->focusPoint.curFocusItem->node()->name();
     s.Press(engine::KeyCode::DownArrow);
     EXPECT_NE(pso->focusPoint.curFocusItem->node()->name(), before);
+    s.Frames();
+    EXPECT_TRUE(marker->activeSelf());
+    s.Seconds(PublicSceneObject::kRaceFocusShowSeconds + 0.5f);
+    EXPECT_FALSE(marker->activeSelf());
     data->IsWin = true;
     EXPECT_FALSE(pso->IsPlayingGame());
+    s.Frames();
+    EXPECT_TRUE(marker->activeSelf()) << "the end of the race shows the focus again";
 }
 
 TEST(FocusNavigation, AGuideHintTurnsTheKeyIntoAClick) {

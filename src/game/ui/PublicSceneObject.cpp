@@ -386,6 +386,9 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
 }
 
 void PublicSceneObject::Update() {
+    // Read before the navigation below resets the axes (in a race Up fires, Down moves the focus).
+    if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetButtonDown(GamepadButton::DPadDown))
+        raceFocusShownUntil_ = engine::Time::time + kRaceFocusShowSeconds;
     if (Input::GetKeyDown(KeyCode::Escape) || Input::GetButtonDown(GamepadButton::B)) {
         // While the loading screen is up not even the other keys are read.
         if (!isReceiveAndroidBackKeyEvent) return;
@@ -413,6 +416,14 @@ void PublicSceneObject::Update() {
         Input::ResetInputAxes();
     }
     if (Input::GetButtonDown(GamepadButton::A)) KeyBoardHandle(KeyOrder::Enter);
+    // While the race runs the keys drive the car rather than the focus, so the marker keeps off
+    // the HUD except for a moment after Down moved it; it is back on the focused button
+    // whenever the race stops (pause, end boxes).
+    if (engine::Node* marker = focusPoint.focusPointTrans; marker && !marker->IsDestroyed()) {
+        const bool show = focusPoint.curFocusItem != nullptr &&
+                          (!IsPlayingGame() || engine::Time::time < raceFocusShownUntil_);
+        if (marker->activeSelf() != show) marker->SetActive(show);
+    }
 }
 
 void PublicSceneObject::OnApplicationPause(bool paused) {

@@ -80,6 +80,8 @@ class PublicSceneObject : public engine::Component {
     // The Back key is passed on only while this is true.
     bool isReceiveAndroidBackKeyEvent = true;
     FocusPoint focusPoint;
+    // Seconds the focus marker stays up in a running race after Down moved the focus.
+    static constexpr float kRaceFocusShowSeconds = 2.5f;
     // Every registered clickable item, by the layer mask of its box.
     std::map<int, std::vector<engine::UIButton*>> layerBtnDic;
     // The items navigable now.
@@ -137,6 +139,8 @@ class PublicSceneObject : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Game time until which the marker shows in a running race (set by Down).
+    float raceFocusShownUntil_ = -1.f;
     engine::Routine DelayShowFocusPoint(int layerMask);
     // Whether a box holding the layer's buttons is still animating in.
     bool BoxesComingIn(int layerMask) const;
