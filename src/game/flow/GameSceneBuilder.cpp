@@ -73,6 +73,8 @@ GameScene GameSceneBuilder::Build(engine::World& world) {
     scene.camera->SetTag(std::string(engine::Camera::kMainCameraTag));
     auto* camera = scene.camera->AddComponent<engine::Camera>();
     camera->fog = true;
+    // Wide enough that the chase framing shows the whole kart above the HUD's bottom buttons.
+    camera->fieldOfView = kRaceFieldOfView;
     auto* follow = scene.camera->AddComponent<CarCameraFollow>();
     // The screen overlays ride on the camera, hidden until the race shows them.
     follow->SpeedUpEffectGO = EffectModels::AttachOverlay(world, scene.camera, EffectModels::kSpeedUpOverlay);

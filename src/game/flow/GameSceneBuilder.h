@@ -32,6 +32,8 @@ class GameSceneBuilder {
     static constexpr const char* kCarNode = "Car";
     static constexpr const char* kManagerNode = "Manager";
     static constexpr const char* kCameraNode = "MainCamera";
+    // Vertical field of view of the race camera, degrees.
+    static constexpr float kRaceFieldOfView = 68.f;
 
     // Registers every model and template the race scene spawns (cars, road items, weapons,
     // effects, the UI framework's pieces and the loading screen); repeated calls do no harm.
