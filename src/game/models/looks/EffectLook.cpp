@@ -820,8 +820,10 @@ void Crash(engine::Node* r) {
 }
 
 void SpeedLines(engine::Node* r) {
-    // Turned so the emitters' up is the camera's forward: lines born ahead round the view's axis
-    // rush past the camera, so they sweep out to the picture's edges.
+    // Turned so the emitters' up is the camera's forward (and their z its down): lines born ahead
+    // round the view's axis rush past the camera, so they sweep out to the picture's edges. The
+    // rings sit low, so the lines fan out over the road and the sides and fade before they reach
+    // the sky and the HUD's top row.
     for (int i = 0; i < 2; ++i)
         Add(r, i == 0 ? "Inner" : "Outer",
             {.shape = S::Streak,
@@ -830,7 +832,7 @@ void SpeedLines(engine::Node* r) {
              .lifetime = 0.22f,
              .emitterShape = E::Circle,
              .radius = i == 0 ? 2.8f : 4.f,
-             .offset = {0.f, 14.f, 0.f},
+             .offset = {0.f, 14.f, i == 0 ? 2.1f : 3.f},
              .direction = {0.f, -1.f, 0.f},
              .speed = 55.f,
              .speedSpread = 10.f,

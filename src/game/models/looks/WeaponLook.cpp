@@ -77,7 +77,8 @@ std::shared_ptr<Mesh> FireBall() {
 
 std::shared_ptr<Mesh> Bomb() {
     auto m = std::make_shared<Mesh>("Bomb");
-    const Vec4 olive = Hex(0x55663E), red = Hex(0xD8342A), fin = Hex(0x3C4A2C);
+    // Charcoal with a red nose and yellow fins: it must never pass for a tree as it falls.
+    const Vec4 olive = Hex(0x30343F), red = Hex(0xD8342A), fin = Hex(0xF0B21C);
     // Nose along +z: the bomb faces where it falls.
     AddTaper(*m, Mat4(1.f), Vec3(0.f, 0.f, -0.9f), Vec3(0.f, 0.f, 0.7f), 0.42f, 0.5f, 8, olive);
     AddTaper(*m, Mat4(1.f), Vec3(0.f, 0.f, 0.7f), Vec3(0.f, 0.f, 1.35f), 0.5f, 0.f, 8, red);
