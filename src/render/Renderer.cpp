@@ -102,7 +102,7 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
     // The UI goes over everything, the post effects included.
     ui_->Draw(world, width, height, stats_);
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
-    stats_.meshUploads = meshes_.TakeUploadCount();
+    stats_.meshUploads += meshes_.TakeUploadCount();
     return stats_;
 }
 

@@ -25,6 +25,7 @@ void UiBatch::Begin(int width, int height) {
     vertices_.clear();
     runs_.clear();
     clipped_ = false;
+    cut_ = false;
     clip_ = engine::UIRect{};
     view_ = engine::UIRect{engine::Vec2(0.f),
                            engine::Vec2(static_cast<float>(width), static_cast<float>(height))};
@@ -58,7 +59,8 @@ bool UiBatch::AddQuad(const std::array<UiCorner, 4>& corners, const UiQuadStyle&
         v.poly[i * 2 + 1] = s.poly[i].y;
     }
     const int program = shaders::UiProgramFor(s.kind, s.clipMode);
-    if (runs_.empty() || !SameState(runs_.back(), program, clipped_, clip_)) {
+    if (runs_.empty() || cut_ || !SameState(runs_.back(), program, clipped_, clip_)) {
+        cut_ = false;
         Run run;
         run.program = program;
         run.clipped = clipped_;

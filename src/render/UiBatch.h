@@ -89,6 +89,8 @@ class UiBatch {
     // Adds a quad (corners in order bottom-left, top-left, top-right, bottom-right); a quad
     // wholly outside the framebuffer or the clip is dropped. False when dropped.
     bool AddQuad(const std::array<UiCorner, 4>& corners, const UiQuadStyle& style);
+    // Makes the next quad start a run of its own (something else is drawn between the two).
+    void Cut() { cut_ = true; }
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<Run>& runs() const { return runs_; }
@@ -98,6 +100,7 @@ class UiBatch {
     std::vector<UiVertex> vertices_;
     std::vector<Run> runs_;
     bool clipped_ = false;
+    bool cut_ = false;
     engine::UIRect clip_;
     engine::UIRect view_;
 };

@@ -9,7 +9,9 @@
 
 #include "engine/World.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawOrder.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIWidget.h"
 #include "render/UiShaders.h"
 
@@ -61,6 +63,7 @@ bool UiRenderer::Init(bool gles, std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (!models_.Init(gles, error)) return false;
     atlasHeight_ = 0;
     indexedQuads_ = 0;
     ready_ = true;
@@ -71,38 +74,58 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
     stats_ = UiStats{};
     if (!ready_ || width < 1 || height < 1) return;
     // Collecting only reads the world; it takes it non-const because hit testing shares it.
-    std::vector<engine::UIDrawItem> items = engine::UIDrawOrder::Collect(const_cast<engine::World&>(world));
+    engine::World& scene = const_cast<engine::World&>(world);
+    std::vector<engine::UIDrawItem> items = engine::UIDrawOrder::Collect(scene);
+    // The cameras in the order the draw list goes through them (lowest depth first).
+    std::vector<engine::UICamera*> cameras = engine::UIEventSystem::Instance().Cameras(scene);
+    std::reverse(cameras.begin(), cameras.end());
+    models_.Collect(world, cameras, width, height);
     stats_.widgets = static_cast<int>(items.size());
-    if (items.empty()) return;
+    stats_.models = models_.count();
+    if (items.empty() && stats_.models == 0) {
+        models_.EndFrame(stats);
+        return;
+    }
 
     const bool text = atlas_.Sync();
     batch_.Begin(width, height);
     painter_.Begin(width, height, text);
+    breaks_.clear();
     const engine::Vec2 scale(
         static_cast<float>(width) / static_cast<float>(std::max(engine::Screen::width, 1)),
         static_cast<float>(height) / static_cast<float>(std::max(engine::Screen::height, 1)));
-    for (const engine::UIDrawItem& item : items) {
-        if (!item.widget) continue;
+    auto paint = [&](const engine::UIDrawItem& item) {
+        if (!item.widget) return;
         if (item.clipped) {
             engine::UIRect clip{item.clip.min * scale, item.clip.max * scale};
-            if (clip.Empty()) continue;
+            if (clip.Empty()) return;
             batch_.SetClip(true, clip);
         } else {
             batch_.SetClip(false, engine::UIRect{});
         }
         painter_.Paint(*item.widget);
+    };
+    size_t next = 0;
+    for (size_t c = 0; c < cameras.size(); ++c) {
+        for (; next < items.size() && items[next].camera == cameras[c]; ++next) paint(items[next]);
+        if (!models_.Has(c)) continue;
+        breaks_.push_back(ModelBreak{batch_.quadCount(), c});
+        batch_.Cut();
     }
+    for (; next < items.size(); ++next) paint(items[next]);
     stats_.quads = batch_.quadCount();
     stats_.glyphs = painter_.glyphs();
-    if (stats_.quads == 0) return;
-    UploadAtlas();
-    UploadVertices();
+    if (stats_.quads > 0) {
+        UploadAtlas();
+        UploadVertices();
+    }
     Submit(width, height);
+    models_.EndFrame(stats);
     stats.drawCalls += stats_.drawCalls;
     stats.triangles += stats_.triangles;
 }
 
-void UiRenderer::Submit(int width, int height) {
+void UiRenderer::BindQuadState(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -110,6 +133,22 @@ void UiRenderer::Submit(int width, int height) {
     glEnable(GL_BLEND);
     // Colour blends by alpha; the framebuffer's own alpha stays as the 3D pass left it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glBindVertexArray(vao_);
+}
+
+void UiRenderer::DrawModelsUpTo(int quad, size_t& next) {
+    for (; next < breaks_.size() && breaks_[next].quad <= quad; ++next) {
+        FrameStats drawn;
+        models_.Draw(breaks_[next].camera, drawn);
+        stats_.drawCalls += drawn.drawCalls;
+        stats_.triangles += drawn.triangles;
+    }
+}
+
+void UiRenderer::Submit(int width, int height) {
+    BindQuadState(width, height);
     // Every variant gets this frame's uniforms once, before the runs switch between them.
     for (Variant& v : variants_) {
         v.program.Use();
@@ -119,11 +158,14 @@ void UiRenderer::Submit(int width, int height) {
                     static_cast<float>(std::max(atlas_.height(), 1)));
     }
     int current = -1;
-    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glBindVertexArray(vao_);
+    size_t nextBreak = 0;
     for (const UiBatch::Run& run : batch_.runs()) {
         if (run.quadCount == 0) continue;
+        if (nextBreak < breaks_.size() && breaks_[nextBreak].quad <= run.firstQuad) {
+            DrawModelsUpTo(run.firstQuad, nextBreak);
+            BindQuadState(width, height);
+            current = -1;
+        }
         if (run.program != current) {
             current = run.program;
             variants_[static_cast<size_t>(current)].program.Use();
@@ -145,6 +187,8 @@ void UiRenderer::Submit(int width, int height) {
         stats_.triangles += run.quadCount * 2;
     }
     glDisable(GL_SCISSOR_TEST);
+    // The models of the last cameras, after every quad.
+    DrawModelsUpTo(batch_.quadCount(), nextBreak);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);

@@ -3,15 +3,19 @@
 // back to front as UIDrawOrder lists them: sprites as vector shapes by signed distance, labels
 // from the glyph atlas, clipped sprites with their fill, scroll views inside their clip. One
 // vertex buffer holds the frame's quads; a draw call is issued per run of quads that share a
-// scissor rectangle and a program variant.
+// scissor rectangle and a program variant. Mesh renderers that live in the UI are drawn after
+// the widgets of the UI camera that draws them (UiModels), so a higher camera's widgets cover them.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "render/FrameStats.h"
 #include "render/ShaderProgram.h"
 #include "render/TextAtlas.h"
 #include "render/UiBatch.h"
+#include "render/UiModels.h"
 #include "render/UiPainter.h"
 #include "render/UiShaders.h"
 
@@ -29,6 +33,8 @@ struct UiStats {
     int glyphs = 0;
     int drawCalls = 0;
     int triangles = 0;
+    // Mesh renderers drawn as UI models (once per camera drawing them).
+    int models = 0;
 };
 
 class UiRenderer {
@@ -46,12 +52,24 @@ class UiRenderer {
     const UiStats& lastStats() const { return stats_; }
     // The quads of the last pass (for tests and tools).
     const UiBatch& batch() const { return batch_; }
+    // The UI models of the last pass.
+    const UiModels& models() const { return models_; }
 
   private:
     void UploadAtlas();
     void UploadVertices();
-    // Draws the batch's runs over the bound framebuffer.
+    // Draws the batch's runs over the bound framebuffer, with the UI models between them.
     void Submit(int width, int height);
+    // The GL state the quads are drawn with.
+    void BindQuadState(int width, int height);
+    // Draws the models of the cameras whose widgets end at or before quad `quad`.
+    void DrawModelsUpTo(int quad, size_t& next);
+
+    // Where one UI camera's widgets end in the batch: its models are drawn there.
+    struct ModelBreak {
+        int quad = 0;
+        size_t camera = 0;
+    };
 
     struct Variant {
         ShaderProgram program;
@@ -72,6 +90,8 @@ class UiRenderer {
     TextAtlas atlas_;
     UiBatch batch_;
     UiPainter painter_;
+    UiModels models_;
+    std::vector<ModelBreak> breaks_;
     UiStats stats_;
 };
 

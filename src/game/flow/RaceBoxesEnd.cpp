@@ -61,7 +61,8 @@ void BuildLevelLayout(RaceBoxKit& kit, engine::Node* root, GameEndingScoreContro
     engine::Node* left = kit.Group(level, "LeftContent", Vec2(0.f));
     box->LeftContent = left;
     kit.Sprite(left, "CharacterStage", "score_panel", Vec2(-330.f, -20.f), Vec2(380.f, 420.f), 0);
-    box->tranCharacterParent = kit.Group(left, "CharacterParent", Vec2(-330.f, -150.f));
+    (box->tranCharacterParent = kit.Group(left, "CharacterParent", Vec2(-330.f, -150.f)))
+        ->SetLocalEulerAngles(engine::Vec3(10.f, 200.f, 0.f));
     engine::ParticleSystem* win =
         kit.Group(left, "FX_win_score", Vec2(-330.f, 60.f))->AddComponent<engine::ParticleSystem>();
     box->WinPS = win->node();

@@ -22,6 +22,8 @@ namespace game {
 namespace {
 
 constexpr int kUiLayer = 5;
+// The layer of the 3D models shown inside boxes (the hero on the score screen, a first-dialog box).
+constexpr int kUiModelLayer = 15;
 
 int Bit(EventLayer l) {
     return EventLayerMask(l);
@@ -111,7 +113,7 @@ UIModuleManager* UISceneSetup::Build(engine::World& world, SceneType scene) {
     engine::UICamera* camera = AddCamera(world, root, "Camera", 0.f, Bit(EventLayer::UI));
     camera->node()->AddComponent<EventLayerController>();
     AddCamera(world, root, "DialogCamera1", 1.f,
-              Bit(EventLayer::FirstDialog) | Bit(EventLayer::SecondDialog));
+              Bit(EventLayer::FirstDialog) | Bit(EventLayer::SecondDialog) | (1 << kUiModelLayer));
     AddCamera(world, root, "DialogCamera2", 2.f,
               Bit(EventLayer::ThirdDialog) | Bit(EventLayer::FourthDialog) | Bit(EventLayer::Guide));
     engine::Node* base = AddCanvas(world, root, "UICanvas", EventLayerRenderLayer(EventLayer::UI));

@@ -1,0 +1,221 @@
+#include "render/UiModels.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Light.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "render/Shaders.h"
+
+namespace render {
+namespace {
+
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+// How often (in frames) GPU copies of meshes that no longer exist are freed.
+constexpr int kSweepInterval = 120;
+
+const engine::Node* RootAbove(const engine::Node* n, const std::vector<const engine::Node*>& roots) {
+    for (; n; n = n->parent())
+        if (std::find(roots.begin(), roots.end(), n) != roots.end()) return n;
+    return nullptr;
+}
+
+// The canvas scales x and y by the screen's pixels per design unit but leaves z alone; depth is
+// scaled to match so a model keeps its proportions (and its lighting) at every screen size.
+Mat4 DepthToPixels(const engine::Node& root) {
+    const Mat4& m = root.localToWorld();
+    const float across = glm::length(Vec3(m[0]));
+    const float deep = glm::length(Vec3(m[2]));
+    Mat4 d(1.f);
+    if (deep > 1e-6f && across > 1e-6f) d[2][2] = across / deep;
+    return d;
+}
+
+// The scissor of the clipping panels above `n`, in framebuffer pixels.
+bool ClipAbove(const engine::Node* n, Vec2 scale, engine::UIRect* out) {
+    bool clipped = false;
+    engine::UIRect r;
+    for (; n; n = n->parent()) {
+        const engine::UIPanel* p = n->GetComponent<engine::UIPanel>();
+        if (!p || !p->clipping) continue;
+        engine::UIRect pr = p->ScreenClipRect();
+        r = clipped ? r.Intersect(pr) : pr;
+        clipped = true;
+    }
+    if (clipped) *out = engine::UIRect{r.min * scale, r.max * scale};
+    return clipped;
+}
+
+}  // namespace
+
+bool UiModels::Init(bool gles, std::string* error) {
+    if (!lit_.Build("ui model", shaders::kLitVertex, shaders::kLitFragment, gles, error)) return false;
+    u_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uModel"),    lit_.Uniform("uNormalMatrix"),
+          lit_.Uniform("uColor"),          lit_.Uniform("uUnlit"),    lit_.Uniform("uCameraPosition"),
+          lit_.Uniform("uToSun"),          lit_.Uniform("uSunColor"), lit_.Uniform("uAmbientSky"),
+          lit_.Uniform("uAmbientGround"),  lit_.Uniform("uFogColor"), lit_.Uniform("uFog")};
+    ready_ = true;
+    return true;
+}
+
+Mat4 UiModels::Projection(int screenWidth, int screenHeight) {
+    Mat4 p(1.f);
+    p[0][0] = 2.f / static_cast<float>(std::max(screenWidth, 1));
+    p[1][1] = 2.f / static_cast<float>(std::max(screenHeight, 1));
+    p[2][2] = 1.f / kUiModelDepthRange;
+    return p;
+}
+
+const std::vector<UiModelItem>& UiModels::Group(size_t index) const {
+    static const std::vector<UiModelItem> kNone;
+    return index < groups_.size() ? groups_[index] : kNone;
+}
+
+void UiModels::Collect(const engine::World& world, const std::vector<engine::UICamera*>& cameras, int width,
+                       int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    count_ = 0;
+    groups_.assign(cameras.size(), {});
+    if (cameras.empty()) return;
+    std::vector<const engine::Node*> roots;
+    for (const engine::UIRoot* r : world.FindObjectsOfType<engine::UIRoot>())
+        if (r->enabled()) roots.push_back(r->node());
+    if (roots.empty()) return;
+    const Vec2 scale(static_cast<float>(width_) / static_cast<float>(std::max(engine::Screen::width, 1)),
+                     static_cast<float>(height_) / static_cast<float>(std::max(engine::Screen::height, 1)));
+    for (engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+        if (!r->enabled() || !r->mesh || r->mesh->empty() || r->material.color.a <= 0.f) continue;
+        const engine::Node* n = r->node();
+        bool drawn = false;
+        for (const engine::UICamera* c : cameras) drawn = drawn || c->Draws(n->layer());
+        if (!drawn) continue;
+        const engine::Node* root = RootAbove(n, roots);
+        if (!root) continue;
+        UiModelItem item;
+        item.renderer = r;
+        item.model = DepthToPixels(*root) * n->localToWorld();
+        const engine::Aabb local = r->mesh->bounds();
+        item.depth = Vec3(item.model * Vec4((local.min + local.max) * 0.5f, 1.f)).z;
+        item.clipped = ClipAbove(n, scale, &item.clip);
+        if (item.clipped && item.clip.Empty()) continue;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            if (!cameras[i]->Draws(n->layer())) continue;
+            groups_[i].push_back(item);
+            ++count_;
+        }
+    }
+    for (std::vector<UiModelItem>& group : groups_) {
+        // Opaque first (by sorting order, then grouped by mesh); transparent after them, farthest first.
+        std::stable_sort(group.begin(), group.end(), [](const UiModelItem& a, const UiModelItem& b) {
+            const bool at = a.renderer->IsTransparent(), bt = b.renderer->IsTransparent();
+            if (at != bt) return !at;
+            if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                return a.renderer->sortingOrder < b.renderer->sortingOrder;
+            if (at) return a.depth > b.depth;
+            return a.renderer->mesh->id() < b.renderer->mesh->id();
+        });
+    }
+    // Lit by the scene's sun, as the 3D cameras light it; a plain white sky without one.
+    toSun_ = Vec3(0.f);
+    sun_ = Vec3(0.f);
+    ambientSky_ = ambientGround_ = Vec3(1.f);
+    for (const engine::Light* l : world.FindObjectsOfType<engine::Light>()) {
+        if (!l->enabled()) continue;
+        toSun_ = -l->direction();
+        sun_ = l->color * l->intensity;
+        ambientSky_ = l->ambientSkyColor;
+        ambientGround_ = l->ambientGroundColor;
+        break;
+    }
+}
+
+void UiModels::Draw(size_t index, FrameStats& stats) {
+    if (!ready_ || !Has(index)) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // The same faces as the 3D pass: UI space is left-handed like the world and the projection
+    // keeps the on-screen winding.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    lit_.Use();
+    const Mat4 projection = Projection(engine::Screen::width, engine::Screen::height);
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(Vec3(0.f, 0.f, -kUiModelDepthRange)));
+    glUniform3fv(u_.toSun, 1, glm::value_ptr(toSun_));
+    glUniform3fv(u_.sunColor, 1, glm::value_ptr(sun_));
+    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(ambientSky_));
+    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(ambientGround_));
+    glUniform3fv(u_.fogColor, 1, glm::value_ptr(Vec3(0.f)));
+    glUniform3f(u_.fog, 0.f, 1.f, 0.f);
+
+    const GpuMesh* bound = nullptr;
+    bool blending = false;
+    for (const UiModelItem& item : groups_[index]) {
+        const GpuMesh* gpu = meshes_.Prepare(item.renderer->mesh);
+        if (!gpu) continue;
+        if (gpu != bound) {
+            glBindVertexArray(gpu->vao);
+            bound = gpu;
+        }
+        if (item.renderer->IsTransparent() && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            // Colour blends by alpha; the framebuffer's own alpha stays as it is.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+        }
+        if (item.clipped) {
+            const GLint x = static_cast<GLint>(std::floor(item.clip.min.x));
+            const GLint y = static_cast<GLint>(std::floor(item.clip.min.y));
+            const GLint x1 = static_cast<GLint>(std::ceil(item.clip.max.x));
+            const GLint y1 = static_cast<GLint>(std::ceil(item.clip.max.y));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, std::max(x1 - x, 0), std::max(y1 - y, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        const engine::Material& m = item.renderer->material;
+        glUniform4fv(u_.color, 1, glm::value_ptr(m.color));
+        glUniform1f(u_.unlit, m.unlit ? 1.f : 0.f);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += gpu->indexCount / 3;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void UiModels::EndFrame(FrameStats& stats) {
+    stats.meshUploads += meshes_.TakeUploadCount();
+    if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
+}
+
+}  // namespace render

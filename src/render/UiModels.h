@@ -1,0 +1,89 @@
+#pragma once
+// UiModels: the mesh renderers that live in the UI (a hero on the score screen). They are the
+// enabled renderers on active nodes below a UIRoot whose layer a UI camera draws. Each UI camera's
+// models are drawn right after its widgets, flat on the screen: the UI's world space (pixels from
+// the centre, y up, z into the screen) maps straight to the framebuffer, with no perspective, lit
+// like the 3D scene and depth tested among themselves.
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/UIRect.h"
+#include "render/FrameStats.h"
+#include "render/MeshCache.h"
+#include "render/ShaderProgram.h"
+
+namespace engine {
+class Light;
+class MeshRenderer;
+class UICamera;
+class World;
+}  // namespace engine
+
+namespace render {
+
+// One UI model to draw.
+struct UiModelItem {
+    const engine::MeshRenderer* renderer = nullptr;
+    // Node to UI space, with depth measured in the same pixels as x and y.
+    engine::Mat4 model{1.f};
+    // Scissor rectangle in framebuffer pixels, from a clipping panel above it.
+    bool clipped = false;
+    engine::UIRect clip;
+    // Depth of the mesh's centre (sorting the transparent ones, farthest first).
+    float depth = 0.f;
+};
+
+// Half the depth range drawn, in UI pixels either side of the screen plane.
+inline constexpr float kUiModelDepthRange = 4000.f;
+
+class UiModels {
+  public:
+    UiModels() = default;
+    UiModels(const UiModels&) = delete;
+    UiModels& operator=(const UiModels&) = delete;
+
+    // Builds the lit shader for the current context; false with the reason in `error`.
+    bool Init(bool gles, std::string* error);
+    // Gathers the models each of `cameras` (in drawing order) draws on a `width` × `height`
+    // framebuffer; reads the world only.
+    void Collect(const engine::World& world, const std::vector<engine::UICamera*>& cameras, int width,
+                 int height);
+    // Whether camera `index` of the last Collect has models to draw.
+    bool Has(size_t index) const { return index < groups_.size() && !groups_[index].empty(); }
+    // The models camera `index` draws, opaque ones first, then the transparent farthest first.
+    const std::vector<UiModelItem>& Group(size_t index) const;
+    // Models gathered for all cameras together.
+    int count() const { return count_; }
+    // Draws camera `index`'s models over the bound framebuffer against a cleared depth buffer;
+    // adds the draw calls and triangles to `stats`. Leaves blending and depth testing off.
+    void Draw(size_t index, FrameStats& stats);
+    // Frees GPU copies of meshes that are gone (called once a frame).
+    void EndFrame(FrameStats& stats);
+
+    // The projection from UI space to clip space on a screen of `screenWidth` × `screenHeight`.
+    static engine::Mat4 Projection(int screenWidth, int screenHeight);
+
+  private:
+    struct Uniforms {
+        int viewProjection, model, normalMatrix, color, unlit, cameraPosition, toSun, sunColor, ambientSky,
+            ambientGround, fogColor, fog;
+    };
+
+    bool ready_ = false;
+    ShaderProgram lit_;
+    Uniforms u_{};
+    MeshCache meshes_;
+    std::vector<std::vector<UiModelItem>> groups_;
+    int count_ = 0;
+    int width_ = 1;
+    int height_ = 1;
+    int frame_ = 0;
+    engine::Vec3 toSun_{0.f};
+    engine::Vec3 sun_{0.f};
+    engine::Vec3 ambientSky_{1.f};
+    engine::Vec3 ambientGround_{1.f};
+};
+
+}  // namespace render
