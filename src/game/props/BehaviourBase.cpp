@@ -15,6 +15,7 @@
 #include "game/race/NormalCarControl.h"
 #include "game/race/NormalCarItem.h"
 #include "game/race/SceneParticleController.h"
+#include "game/track/RoadPathManager.h"
 
 namespace game {
 
@@ -113,6 +114,15 @@ bool BehaviourBase::LeftWithCarrier() const {
 
 bool BehaviourBase::Paused() {
     return GameData::Instance && GameData::Instance->IsPause();
+}
+
+void BehaviourBase::FollowRoad(engine::Node& trans, const RoadPathManager& road, float len, float xOffset,
+                               float turnRate, float dt) {
+    const engine::Vec3 pos = road.GetPointByLen(len, xOffset);
+    const engine::Vec3 along = road.GetPointByLen(len + 1.f, xOffset) - pos;
+    const engine::Vec3 forward =
+        engine::math::Lerp(trans.forward(), engine::math::Normalized(along), turnRate * dt);
+    trans.SetPositionAndRotation(pos, engine::math::LookRotation(forward));
 }
 
 }  // namespace game

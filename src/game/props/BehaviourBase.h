@@ -23,6 +23,7 @@ namespace game {
 class CarMove;
 class NormalCarControl;
 class PropControl;
+class RoadPathManager;
 
 class BehaviourBase : public engine::Component {
   public:
@@ -65,6 +66,10 @@ class BehaviourBase : public engine::Component {
                               engine::Node* parent = nullptr);
     // The race is paused.
     static bool Paused();
+    // Puts `trans` at road distance `len`, side offset `xOffset`, turning it towards the road's
+    // direction there at `turnRate` per second over `dt` (weapons flying down the road).
+    static void FollowRoad(engine::Node& trans, const RoadPathManager& road, float len, float xOffset,
+                           float turnRate, float dt);
     // A carried weapon went out of play with the car carrying it (an eliminated car): true when
     // it is still out of the pool and should go back.
     bool LeftWithCarrier() const;

@@ -69,11 +69,7 @@ void MissileBehaviour::FixedUpdate() {
     }
     speed = std::min(speed + acceleration, maxSpeed);
     moveLen += speed * dt;
-    const engine::Vec3 next = road->GetPointByLen(moveLen, xOffset);
-    const engine::Vec3 along = road->GetPointByLen(moveLen + 1.f, xOffset) - next;
-    const engine::Vec3 forward =
-        engine::math::Lerp(selfTrans->forward(), engine::math::Normalized(along), kTurnRate * dt);
-    selfTrans->SetPositionAndRotation(next, engine::math::LookRotation(forward));
+    FollowRoad(*selfTrans, *road, moveLen, xOffset, kTurnRate, dt);
     if (moveLen - startLen > maxLen) {
         isFlying = false;
         Recycle();

@@ -59,11 +59,7 @@ void TurtleShellBehaviour::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime;
     speed = std::min(speed + acceleration, maxSpeed);
     moveLen += speed * dt;
-    const engine::Vec3 pos = road->GetPointByLen(moveLen, xOffset);
-    const engine::Vec3 along = road->GetPointByLen(moveLen + 1.f, xOffset) - pos;
-    const engine::Vec3 forward =
-        engine::math::Lerp(selfTrans->forward(), engine::math::Normalized(along), kTurnRate * dt);
-    selfTrans->SetPositionAndRotation(pos, engine::math::LookRotation(forward));
+    FollowRoad(*selfTrans, *road, moveLen, xOffset, kTurnRate, dt);
     if (moveLen - startLen > maxLen) {
         isFlying = false;
         Recycle();
