@@ -118,7 +118,7 @@ void* SdlAudioBackend::Chunk(const engine::AudioItem& item) {
             wav = std::move(done->second);
             rendered_.erase(done);
         }
-        taken_[key] = true;
+        taken_.insert(key);
     }
     // Not rendered yet (or not in the preloaded bank): render it now. The item of an alias
     // carries its source's patch.

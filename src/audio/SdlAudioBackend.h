@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,7 +58,7 @@ class SdlAudioBackend : public engine::AudioBackend {
     std::mutex renderedMutex_;
     std::map<std::string, std::string> rendered_;
     // Clips the main thread rendered itself, which the worker need not (or no longer) keep.
-    std::map<std::string, bool> taken_;
+    std::set<std::string> taken_;
     std::thread worker_;
     std::atomic<bool> stopWorker_{false};
     int channels_;

@@ -17,7 +17,8 @@ class AudioBackend {
 
     // A short name for log lines ("null", "SDL_mixer (pulseaudio)", …).
     virtual std::string Name() const = 0;
-    // Prepares every clip of the container before the first play (a device synthesises them here).
+    // Starts preparing every clip of the container for its first play (a device synthesises them,
+    // possibly in the background; a clip played before it is ready is prepared on the spot).
     virtual void Preload(const AudioBank& bank) = 0;
     // Starts one pass (or the endless loop) of the item at `volume` (0 … 1, everything applied);
     // returns a voice handle, or 0 when nothing could start.

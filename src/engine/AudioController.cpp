@@ -17,7 +17,7 @@ AudioController::AudioController(std::shared_ptr<const AudioBank> bank) : bank_(
     if (!bank_) bank_ = std::make_shared<const AudioBank>();
     for (const AudioCategory& c : bank_->categories()) categoryVolumes_[c.name] = c.volume;
     gInstance = this;
-    // A device renders the clips now, once, so the first play of each is instant.
+    // A device renders the clips ahead of their first play (in the background where it can).
     backend().Preload(*bank_);
 }
 

@@ -17,15 +17,9 @@ using racetest::RaceResult;
 
 namespace {
 
-// The first shipped level past the tutorial raced under `rule`.
+// The first shipped level past the two tutorial levels raced under `rule`.
 int FirstLevelOf(GameLevelModel rule) {
-    const game::GameLevelData& levels = game::GameLevelData::Instance();
-    for (const std::string& id : levels.GetRowIds()) {
-        GameLevelModel m;
-        if (std::stoi(id) > 2 && levels.TryGetGameLevelModel(std::stoi(id), m) && m == rule)
-            return std::stoi(id);
-    }
-    return 0;
+    return racetest::FirstLevelOf(rule, 2);
 }
 
 int WeaponsOut(const engine::SpawnPool& pool) {

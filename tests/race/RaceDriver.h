@@ -408,4 +408,15 @@ class RaceDriver {
     std::vector<int> peakSpawned_;
 };
 
+// The first shipped level above `after` raced under `rule` (0 when none is).
+inline int FirstLevelOf(game::GameLevelModel rule, int after = 0) {
+    const game::GameLevelData& levels = game::GameLevelData::Instance();
+    for (const std::string& id : levels.GetRowIds()) {
+        game::GameLevelModel m;
+        if (std::stoi(id) > after && levels.TryGetGameLevelModel(std::stoi(id), m) && m == rule)
+            return std::stoi(id);
+    }
+    return 0;
+}
+
 }  // namespace racetest

@@ -8,20 +8,11 @@
 
 using game::GameLevelModel;
 using racetest::DriverOptions;
+using racetest::FirstLevelOf;
 using racetest::RaceDriver;
 using racetest::RaceResult;
 
 namespace {
-
-// The first shipped level raced under `rule`.
-int FirstLevelOf(GameLevelModel rule) {
-    const game::GameLevelData& levels = game::GameLevelData::Instance();
-    for (const std::string& id : levels.GetRowIds()) {
-        GameLevelModel m;
-        if (levels.TryGetGameLevelModel(std::stoi(id), m) && m == rule) return std::stoi(id);
-    }
-    return 0;
-}
 
 TEST(RaceDriverTest, EachRuleRunsToItsEndOnAShippedLevel) {
     struct Case {
