@@ -27,6 +27,8 @@ class OffscreenView {
     render::Image Draw(const engine::World& world);
     // The figures of the last frame drawn.
     const render::FrameStats& stats() const { return stats_; }
+    // The renderer drawing the pictures (its passes' own figures).
+    const render::Renderer& renderer() const { return *renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

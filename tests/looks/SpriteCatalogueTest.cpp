@@ -232,6 +232,16 @@ class SpriteGallery : public ::testing::Test {
         if (size.x > kCellW - 12.f) size = Vec2(kCellW - 12.f, (kCellW - 12.f) / aspect);
         return size;
     }
+    // A UI root with its camera over the grey ground, filling the picture.
+    static engine::Node* Canvas(engine::World& world) {
+        engine::Node* root = world.CreateNode("UIRoot");
+        root->AddComponent<engine::UIRoot>();
+        world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
+        auto* ground = world.CreateNode("Ground", root)->AddComponent<engine::UISprite>(kGround);
+        ground->size = Vec2(kWidth, kHeight);
+        ground->depth = -10;
+        return root;
+    }
     // The centre of cell `i` of a page, in canvas units.
     static Vec2 CellCenter(int i) {
         const int col = i % kColumns;
@@ -256,12 +266,7 @@ TEST_F(SpriteGallery, EverySpriteIsDrawnVisiblyInALabelledGrid) {
     gallery.pixels.assign(static_cast<size_t>(gallery.width) * gallery.height * 4, 0);
     for (int page = 0; page < pages; ++page) {
         engine::World world;
-        engine::Node* root = world.CreateNode("UIRoot");
-        root->AddComponent<engine::UIRoot>();
-        world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
-        auto* ground = world.CreateNode("Ground", root)->AddComponent<engine::UISprite>(kGround);
-        ground->size = Vec2(kWidth, kHeight);
-        ground->depth = -10;
+        engine::Node* root = Canvas(world);
         std::vector<std::pair<std::string, Vec2>> cells;
         for (int i = 0; i < perPage && page * perPage + i < static_cast<int>(names.size()); ++i) {
             const std::string& name = names[static_cast<size_t>(page * perPage + i)];
@@ -323,12 +328,7 @@ TEST_F(SpriteGallery, PanelsAndButtonsKeepRoundCornersAtTheSizesTheBoxesUse) {
         {"score_bar_light", {460.f, 56.f}},  {"hud_opponent_tip", {210.f, 70.f}},
     };
     engine::World world;
-    engine::Node* root = world.CreateNode("UIRoot");
-    root->AddComponent<engine::UIRoot>();
-    world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
-    auto* ground = world.CreateNode("Ground", root)->AddComponent<engine::UISprite>(kGround);
-    ground->size = Vec2(kWidth, kHeight);
-    ground->depth = -10;
+    engine::Node* root = Canvas(world);
     // Laid out in rows, left to right.
     std::vector<std::pair<Vec2, Vec2>> placed;
     Vec2 cursor(-kWidth * 0.5f + 20.f, kHeight * 0.5f - 20.f);

@@ -18,8 +18,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "hud/HudRace.h"
-#include "render/GlWindow.h"
-#include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/UiRenderer.h"
 
@@ -31,41 +29,6 @@ using engine::Vec4;
 using game::UISceneModuleType;
 
 constexpr Vec3 kMarker{1.f, 0.f, 1.f};
-
-// Draws a world offscreen with its own renderer, so the UI pass's own figures can be read.
-class UiView {
-  public:
-    UiView(int width, int height) : width_(width), height_(height) {
-        render::GlWindowOptions o;
-        o.width = width;
-        o.height = height;
-        o.hidden = true;
-        o.vsync = false;
-        window_ = render::GlWindow::Create(o, &why_);
-        if (!window_) return;
-        renderer_ = std::make_unique<render::Renderer>();
-        if (!renderer_->Init(window_->isGles(), &why_)) return;
-        target_ = std::make_unique<render::RenderTarget>();
-        ready_ = target_->Create(width, height, 0);
-    }
-    bool Ready() const { return ready_; }
-    const std::string& why() const { return why_; }
-    render::Image Draw(const engine::World& world) {
-        target_->Bind();
-        renderer_->Render(world, width_, height_);
-        return target_->Read();
-    }
-    const render::UiStats& ui() const { return renderer_->ui()->lastStats(); }
-
-  private:
-    int width_;
-    int height_;
-    bool ready_ = false;
-    std::string why_;
-    std::unique_ptr<render::GlWindow> window_;
-    std::unique_ptr<render::Renderer> renderer_;
-    std::unique_ptr<render::RenderTarget> target_;
-};
 
 // Puts a plain, untinted square of the marker colour under a sprite name for the life of the
 // object, and the shape there was back afterwards.
@@ -124,7 +87,7 @@ class UiBoxHud : public ::testing::TestWithParam<ScreenSize> {};
 // middle reaches it.
 TEST_P(UiBoxHud, ButtonsAreDrawnOverTheirHitAreas) {
     const ScreenSize size = GetParam();
-    UiView view(size.width, size.height);
+    looktest::OffscreenView view(size.width, size.height);
     ASSERT_TRUE(view.Ready()) << view.why();
     const ButtonCase cases[] = {
         {UISceneModuleType::GamePlayerUI, "PauseBtn"}, {UISceneModuleType::GamePlayerUI, "LeftBtn"},
@@ -165,7 +128,7 @@ TEST_P(UiBoxHud, ButtonsAreDrawnOverTheirHitAreas) {
 // changes) and a small share of the triangle budget.
 TEST_P(UiBoxHud, HudFrameIsFewDrawCallsAndTriangles) {
     const ScreenSize size = GetParam();
-    UiView view(size.width, size.height);
+    looktest::OffscreenView view(size.width, size.height);
     ASSERT_TRUE(view.Ready()) << view.why();
     hudtest::HudRace race(1);
     engine::Screen::SetSize(size.width, size.height);
@@ -173,7 +136,7 @@ TEST_P(UiBoxHud, HudFrameIsFewDrawCallsAndTriangles) {
     race.Seconds(2.f);
     render::Image image = view.Draw(race.world());
     image.WritePng(looktest::PicturePath("ui_hud_" + std::to_string(size.width)));
-    const render::UiStats& ui = view.ui();
+    const render::UiStats& ui = view.renderer().ui()->lastStats();
     std::printf("HUD at %d x %d: %d widgets, %d quads (%d glyphs), %d draw calls, %d triangles\n", size.width,
                 size.height, ui.widgets, ui.quads, ui.glyphs, ui.drawCalls, ui.triangles);
     EXPECT_GT(ui.widgets, 30);
