@@ -38,13 +38,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(bool gles, std::string* error) {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, gles, error)) return false;
+    if (!lit_.Build("lit", gles, error)) return false;
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error)) return false;
     if (!blob_.Build("blob", shaders::kBlobVertex, shaders::kBlobFragment, gles, error)) return false;
-    litU_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uModel"),    lit_.Uniform("uNormalMatrix"),
-             lit_.Uniform("uColor"),          lit_.Uniform("uUnlit"),    lit_.Uniform("uCameraPosition"),
-             lit_.Uniform("uToSun"),          lit_.Uniform("uSunColor"), lit_.Uniform("uAmbientSky"),
-             lit_.Uniform("uAmbientGround"),  lit_.Uniform("uFogColor"), lit_.Uniform("uFog")};
     skyU_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uSkyTop"), sky_.Uniform("uSkyHorizon")};
     blobU_ = {blob_.Uniform("uViewProjection"), blob_.Uniform("uModel"), blob_.Uniform("uStrength"),
               blob_.Uniform("uCameraPosition"), blob_.Uniform("uFog")};
@@ -174,26 +170,8 @@ void Renderer::DrawSky(const engine::Camera& camera) {
 void Renderer::DrawItems(const std::vector<DrawItem>& items, const engine::Camera& camera,
                          const engine::Light* light) {
     if (items.empty()) return;
-    lit_.Use();
-    Mat4 viewProjection = camera.viewProjectionMatrix();
-    Vec3 cameraPosition = camera.node()->position();
-    glUniformMatrix4fv(litU_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(litU_.cameraPosition, 1, glm::value_ptr(cameraPosition));
-    // Without a Light the scene is lit by a plain white sky so it still reads.
-    Vec3 toSun(0.f), sun(0.f), ambientSky(1.f), ambientGround(1.f);
-    if (light) {
-        toSun = -light->direction();
-        sun = light->color * light->intensity;
-        ambientSky = light->ambientSkyColor;
-        ambientGround = light->ambientGroundColor;
-    }
-    glUniform3fv(litU_.toSun, 1, glm::value_ptr(toSun));
-    glUniform3fv(litU_.sunColor, 1, glm::value_ptr(sun));
-    glUniform3fv(litU_.ambientSky, 1, glm::value_ptr(ambientSky));
-    glUniform3fv(litU_.ambientGround, 1, glm::value_ptr(ambientGround));
-    glUniform3fv(litU_.fogColor, 1, glm::value_ptr(Vec3(camera.fogColor)));
-    SetFog(litU_.fog, camera);
-
+    lit_.Begin(camera.viewProjectionMatrix(), camera.node()->position(), Lighting::From(light),
+               Vec3(camera.fogColor), Vec3(camera.fogStart, camera.fogEnd, camera.fog ? 1.f : 0.f));
     const GpuMesh* bound = nullptr;
     for (const DrawItem& item : items) {
         const GpuMesh* gpu = meshes_.Prepare(item.renderer->mesh);
@@ -202,12 +180,7 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items, const engine::Camer
             glBindVertexArray(gpu->vao);
             bound = gpu;
         }
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix4fv(litU_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(litU_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const engine::Material& m = item.renderer->material;
-        glUniform4fv(litU_.color, 1, glm::value_ptr(m.color));
-        glUniform1f(litU_.unlit, m.unlit ? 1.f : 0.f);
+        lit_.SetMesh(item.model, item.renderer->material);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         Count(gpu->indexCount / 3);
     }

@@ -10,6 +10,7 @@
 
 #include "render/DrawList.h"
 #include "render/FrameStats.h"
+#include "render/LitProgram.h"
 #include "render/MeshCache.h"
 #include "render/ParticleRenderer.h"
 #include "render/PostEffect.h"
@@ -45,10 +46,6 @@ class Renderer {
     const UiRenderer* ui() const { return ui_.get(); }
 
   private:
-    struct LitUniforms {
-        int viewProjection, model, normalMatrix, color, unlit, cameraPosition, toSun, sunColor, ambientSky,
-            ambientGround, fogColor, fog;
-    };
     struct SkyUniforms {
         int inverseViewProjection, top, horizon;
     };
@@ -65,10 +62,9 @@ class Renderer {
     void Count(int triangles);
 
     bool ready_ = false;
-    ShaderProgram lit_;
+    LitProgram lit_;
     ShaderProgram sky_;
     ShaderProgram blob_;
-    LitUniforms litU_{};
     SkyUniforms skyU_{};
     BlobUniforms blobU_{};
     unsigned int emptyVao_ = 0;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Light.h"
 #include "engine/Mesh.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
-#include "render/Shaders.h"
 
 namespace render {
 namespace {
@@ -63,11 +61,7 @@ bool ClipAbove(const engine::Node* n, Vec2 scale, engine::UIRect* out) {
 }  // namespace
 
 bool UiModels::Init(bool gles, std::string* error) {
-    if (!lit_.Build("ui model", shaders::kLitVertex, shaders::kLitFragment, gles, error)) return false;
-    u_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uModel"),    lit_.Uniform("uNormalMatrix"),
-          lit_.Uniform("uColor"),          lit_.Uniform("uUnlit"),    lit_.Uniform("uCameraPosition"),
-          lit_.Uniform("uToSun"),          lit_.Uniform("uSunColor"), lit_.Uniform("uAmbientSky"),
-          lit_.Uniform("uAmbientGround"),  lit_.Uniform("uFogColor"), lit_.Uniform("uFog")};
+    if (!lit_.Build("ui model", gles, error)) return false;
     ready_ = true;
     return true;
 }
@@ -130,18 +124,15 @@ void UiModels::Collect(const engine::World& world, const std::vector<engine::UIC
             return a.renderer->mesh->id() < b.renderer->mesh->id();
         });
     }
-    // Lit by the scene's sun, as the 3D cameras light it; a plain white sky without one.
-    toSun_ = Vec3(0.f);
-    sun_ = Vec3(0.f);
-    ambientSky_ = ambientGround_ = Vec3(1.f);
+    // Lit by the scene's sun, as the 3D cameras light it.
+    const engine::Light* sun = nullptr;
     for (const engine::Light* l : world.FindObjectsOfType<engine::Light>()) {
-        if (!l->enabled()) continue;
-        toSun_ = -l->direction();
-        sun_ = l->color * l->intensity;
-        ambientSky_ = l->ambientSkyColor;
-        ambientGround_ = l->ambientGroundColor;
-        break;
+        if (l->enabled()) {
+            sun = l;
+            break;
+        }
     }
+    lighting_ = Lighting::From(sun);
 }
 
 void UiModels::Draw(size_t index, FrameStats& stats) {
@@ -158,17 +149,9 @@ void UiModels::Draw(size_t index, FrameStats& stats) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    lit_.Use();
-    const Mat4 projection = Projection(engine::Screen::width, engine::Screen::height);
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(Vec3(0.f, 0.f, -kUiModelDepthRange)));
-    glUniform3fv(u_.toSun, 1, glm::value_ptr(toSun_));
-    glUniform3fv(u_.sunColor, 1, glm::value_ptr(sun_));
-    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(ambientSky_));
-    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(ambientGround_));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(Vec3(0.f)));
-    glUniform3f(u_.fog, 0.f, 1.f, 0.f);
-
+    // No fog in the UI.
+    lit_.Begin(Projection(engine::Screen::width, engine::Screen::height), Vec3(0.f, 0.f, -kUiModelDepthRange),
+               lighting_, Vec3(0.f), Vec3(0.f, 1.f, 0.f));
     const GpuMesh* bound = nullptr;
     bool blending = false;
     for (const UiModelItem& item : groups_[index]) {
@@ -195,12 +178,7 @@ void UiModels::Draw(size_t index, FrameStats& stats) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const engine::Material& m = item.renderer->material;
-        glUniform4fv(u_.color, 1, glm::value_ptr(m.color));
-        glUniform1f(u_.unlit, m.unlit ? 1.f : 0.f);
+        lit_.SetMesh(item.model, item.renderer->material);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
         stats.triangles += gpu->indexCount / 3;

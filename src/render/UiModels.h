@@ -11,8 +11,8 @@
 #include "engine/Math.h"
 #include "engine/ui/UIRect.h"
 #include "render/FrameStats.h"
+#include "render/LitProgram.h"
 #include "render/MeshCache.h"
-#include "render/ShaderProgram.h"
 
 namespace engine {
 class Light;
@@ -66,24 +66,15 @@ class UiModels {
     static engine::Mat4 Projection(int screenWidth, int screenHeight);
 
   private:
-    struct Uniforms {
-        int viewProjection, model, normalMatrix, color, unlit, cameraPosition, toSun, sunColor, ambientSky,
-            ambientGround, fogColor, fog;
-    };
-
     bool ready_ = false;
-    ShaderProgram lit_;
-    Uniforms u_{};
+    LitProgram lit_;
     MeshCache meshes_;
     std::vector<std::vector<UiModelItem>> groups_;
     int count_ = 0;
     int width_ = 1;
     int height_ = 1;
     int frame_ = 0;
-    engine::Vec3 toSun_{0.f};
-    engine::Vec3 sun_{0.f};
-    engine::Vec3 ambientSky_{1.f};
-    engine::Vec3 ambientGround_{1.f};
+    Lighting lighting_;
 };
 
 }  // namespace render
