@@ -5,21 +5,26 @@
 #include <ctime>
 
 #include "app/BoxPilot.h"
+#include "app/NoticeBox.h"
 #include "app/ScriptPlayer.h"
 #include "app/TempProfile.h"
 #include "audio/SdlAudioBackend.h"
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
+#include "engine/DataLock.h"
 #include "engine/Files.h"
 #include "engine/HostBridge.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Notices.h"
 #include "engine/PoolManager.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/SpawnPool.h"
+#include "engine/StopSignals.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
@@ -64,13 +69,22 @@ GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), k
 }
 
 GameSession::~GameSession() {
+    Close();
+}
+
+void GameSession::Close() {
+    if (closed_) return;
+    closed_ = true;
     // The world goes first: its objects write the profile into the data directory as they go.
+    notice_ = nullptr;
     script_.reset();
     world_.reset();
     engine::Input::Reset();
     engine::Http::Shutdown();
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
+    // Nothing writes into the folder any more.
+    engine::DataLock::Release();
     temp_.reset();
 }
 
@@ -101,6 +115,10 @@ int GameSession::Prepare() {
         engine::Log::Info(std::string(kind_ == SessionKind::Headless ? "headless" : "throw-away") +
                           " profile: " + temp_->path() + " (removed at the end)");
     }
+    if (!TakeDataDirectory()) return 1;
+    // The player's window leaves SDL's own handlers, which turn these signals into the window's
+    // quit (the profile is saved on the way out).
+    if (kind_ == SessionKind::Headless || kind_ == SessionKind::Screenshot) engine::StopSignals::Install();
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
     soakRandom_.seed(seed_);
@@ -153,6 +171,35 @@ int GameSession::Prepare() {
     game::UISceneBuilder::RegisterScenes(*world_);
     world_->scenes().AddSceneLoaded([this](const std::string& name) { OnSceneLoaded(name); });
     return 0;
+}
+
+bool GameSession::TakeDataDirectory() {
+    const std::string dir = engine::Files::DataDirectory();
+    std::string why;
+    if (!engine::Files::CheckDataDirectory(&why)) {
+        startupProblem_ = "cannot use the data folder " + dir + ": " + why;
+    } else {
+        switch (engine::DataLock::Acquire(dir, &why)) {
+            case engine::DataLock::Outcome::Held:
+                break;
+            case engine::DataLock::Outcome::Busy:
+                startupProblem_ = "the game is already running with the profile in " + dir +
+                                  "; close that game first (this one leaves the profile alone)";
+                break;
+            case engine::DataLock::Outcome::Failed:
+                startupProblem_ = "cannot lock the data folder " + dir + ": " + why;
+                break;
+        }
+    }
+    if (!startupProblem_.empty()) {
+        std::fprintf(stderr, "mecharally: %s\n", startupProblem_.c_str());
+        return false;
+    }
+    // Only now is this process the folder's sole writer: what a write killed half-way left goes,
+    // and the settings are those of this folder.
+    engine::Files::RemoveStaleTemporaries(dir);
+    engine::Settings::Reload();
+    return true;
 }
 
 void GameSession::Boot() {
@@ -287,7 +334,10 @@ int GameSession::PoolInstances() const {
 
 void GameSession::ReportResult() {
     ++results_;
-    std::printf("%s\n", watcher_.ResultLine(engine::Time::time, WallSeconds()).c_str());
+    // The score screen has credited the race: it is stored before it is reported.
+    const bool saved = game::PlayerData::Instance().SaveData();
+    if (!saved) ++unsaved_;
+    std::printf("%s\n", watcher_.ResultLine(engine::Time::time, WallSeconds(), saved).c_str());
     std::fflush(stdout);
     if (opts_.soakRaces > 0 && !soakRecords_.empty()) {
         soakRecords_.back().won = watcher_.figures().won;
@@ -321,6 +371,10 @@ std::string GameSession::SoakSummary(bool ok) const {
 
 bool GameSession::BeforeFrame() {
     if (rc_ != 0) return false;
+    if (const int signal = engine::StopSignals::Received()) {
+        engine::Log::Info("stopping on signal " + std::to_string(signal));
+        return false;
+    }
     const double now = engine::Time::time;
     if (script_) {
         ScriptWorldView view;
@@ -338,6 +392,9 @@ bool GameSession::BeforeFrame() {
 
 bool GameSession::AfterFrame() {
     watcher_.Observe(*world_);
+    // The player hears about what went wrong with their data.
+    if (!notice_ && kind_ != SessionKind::Headless && engine::Notices::Unshown() > 0)
+        notice_ = NoticeBox::Create(*world_);
     const bool inView = RaceInView();
     if (inView && !raceInView_) {
         // Pictures of a race are planned by this frame number.
@@ -386,7 +443,8 @@ int GameSession::Finish(int framesRun) {
         return rc_;
     }
     if (opts_.soakRaces > 0) {
-        bool ok = rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat();
+        bool ok =
+            rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat() && unsaved_ == 0;
         std::printf("%s\n", SoakSummary(ok).c_str());
         return ok ? 0 : 1;
     }

@@ -62,7 +62,13 @@ int WindowedGame::Run() {
         return 1;
     }
     int rc = session_->Prepare();
-    if (rc != 0) return rc;
+    if (rc != 0) {
+        // The player started the game from a desktop and may never see stderr.
+        if (!session_->startupProblem().empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mecha Rally", session_->startupProblem().c_str(),
+                                     nullptr);
+        return rc;
+    }
     const bool bench = opts_.benchFrames > 0;
     SdlInput input;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "game/meta/AchievementCheckManager.h"
 #include "game/meta/DailyMissionCheckManager.h"
 #include "game/profile/CipherJsonFile.h"
@@ -54,6 +55,7 @@ PlayerData::PlayerData() {
     live_ = std::move(loaded.live);
     defaults_ = std::move(loaded.defaults);
     canSave_ = loaded.canSave;
+    saveRefusal_ = std::move(loaded.saveRefusal);
 }
 
 PlayerData::PlayerData(JsonValue live, JsonValue defaults)
@@ -158,7 +160,7 @@ void PlayerData::SetProperty(const std::string& keyName, const std::string& seco
 
 bool PlayerData::SaveData() {
     if (!canSave_) {
-        engine::Log::Error("PlayerData: not saved, the unreadable stored profile could not be kept aside");
+        engine::Notices::ReportNotStored(saveRefusal_);
         return false;
     }
     return CipherJsonFile::Save(DataFileName, live_);

@@ -5,6 +5,7 @@
 
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "game/data/ConvertTool.h"
 #include "game/data/PlatformSetting.h"
 #include "game/profile/CipherJsonFile.h"
@@ -67,12 +68,12 @@ void ExchangeActivityData::InitData(const std::string& fileName) {
     live_ = std::move(loaded.live);
     defaults_ = std::move(loaded.defaults);
     canSave_ = loaded.canSave;
+    saveRefusal_ = std::move(loaded.saveRefusal);
 }
 
 bool ExchangeActivityData::SaveData() {
     if (!canSave_) {
-        engine::Log::Error(
-            "ExchangeActivityData: not saved, the unreadable stored file could not be kept aside");
+        engine::Notices::ReportNotStored(saveRefusal_);
         return false;
     }
     return CipherJsonFile::Save(fileName_, live_);
