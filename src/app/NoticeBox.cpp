@@ -63,7 +63,11 @@ NoticeBox* NoticeBox::Create(engine::World& world) {
 
 void NoticeBox::Show(const std::string& text) {
     shown_ = text;
-    if (text_) text_->SetText(text);
+    // The texts are log lines too; on screen they start as a sentence.
+    std::string sentence = text;
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+        sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    if (text_) text_->SetText(sentence);
     if (panel_) panel_->SetActive(true);
 }
 
