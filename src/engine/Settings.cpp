@@ -97,9 +97,13 @@ void Settings::EnsureLoaded() {
 bool Settings::Save() {
     EnsureLoaded();
     std::string out;
-    if (gReadFailed) return false;
-    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
     const std::string path = Files::DataPath(kFileName);
+    if (gReadFailed) {
+        Notices::ReportNotStored("the settings were not saved: " + path +
+                                 " could not be read at the start and is kept as it is");
+        return false;
+    }
+    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
     std::string error;
     if (Files::WriteTextAtomic(path, out, &error)) return true;
     Notices::ReportNotStored("the settings could not be saved to " + path + ": " + error);

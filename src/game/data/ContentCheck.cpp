@@ -22,6 +22,8 @@ std::vector<std::string> ContentCheck::Run(const ContentTables& t) {
     ContentReport r;
     for (const IData* table : t.All()) {
         if (table->GetDataRow() == 0) r.Fail(table->GetFileName() + ": the table is missing or has no rows");
+        // A repeated id hides a row the author meant to ship.
+        for (const std::string& fault : table->GetFileFaults()) r.Fail(table->GetFileName() + ": " + fault);
     }
     CheckHeroes(t, r);
     CheckLevels(t, r);
