@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PLAY_BUILD ?= release
 
-.PHONY: deps build play test bench fuzz soak clean
+.PHONY: deps build play test bench fuzz fuzz-run soak kill-loop clean
 
 deps:
 	@bash scripts/deps.sh
@@ -29,10 +29,16 @@ bench: build
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
 	bash scripts/bench-frames.sh
 
-# libFuzzer targets (clang); run one with e.g. ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120
+# libFuzzer targets (clang), one per parser; run one with e.g.
+# ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120, or all of them side by side with
+# make fuzz-run FUZZ_SECONDS=600 (the inputs each ran are printed; a finding fails the run).
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-run: fuzz
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # N autopiloted races over random levels, heroes and seeds in one process, under AddressSanitizer
 # and UndefinedBehaviorSanitizer (the dev build); e.g. make soak SOAK_RACES=50 SOAK_SEED=7

@@ -1,12 +1,12 @@
 // Feeds arbitrary text to the table reader as every table at once, then to the getters that
-// parse cells further (lists, vectors, item groups, road points, star awards) and to the content
-// check, which walks every cell of every table.
+// parse cells further (lists, vectors, item groups, road points, star awards). The content
+// check, which is slower, has a target of its own (ContentCheckFuzz).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "game/data/ContentCheck.h"
+#include "engine/Log.h"
 #include "game/data/ContentTables.h"
 #include "game/data/ConvertTool.h"
 #include "game/data/TableReader.h"
@@ -58,6 +58,12 @@ std::vector<int> Ids(const game::IData& table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = [] {
+        engine::Log::SetConsole(false);
+        engine::Log::SetEnabled(false);
+        return true;
+    }();
+    (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     game::TableContent raw = game::TableReader::Read(text, "Data/Fuzz");
     for (const std::string& column : raw.columns) {
@@ -91,6 +97,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (float d : {-1.f, 0.f, 750.f, 1e9f}) t.wuJingConfig->GetJewelCountByDistance(d);
     t.luckyNumbers->GetLuckyNumbersType(1);
     t.convertCenter->GetMaterialCount(1);
-    game::ContentCheck::Run(t);
     return 0;
 }

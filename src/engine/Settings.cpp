@@ -77,9 +77,17 @@ void Settings::EnsureLoaded() {
         return;
     }
     if (!read.ok()) return;
-    std::istringstream in(read.text);
+    LoadText(read.text);
+}
+
+int Settings::LoadText(const std::string& text) {
+    gLoaded = true;
+    gReadFailed = false;
+    Store().clear();
+    std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    int skipped = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.empty()) continue;
@@ -88,24 +96,31 @@ void Settings::EnsureLoaded() {
         if (b == std::string::npos || b != a + 2 ||
             (line[a + 1] != 's' && line[a + 1] != 'i' && line[a + 1] != 'f')) {
             Log::Warning("settings: line " + std::to_string(lineNo) + " is malformed and was skipped");
+            ++skipped;
             continue;
         }
         Store()[Unescape(line.substr(0, a))] = Value{line[a + 1], Unescape(line.substr(b + 1))};
     }
+    return skipped;
+}
+
+std::string Settings::Text() {
+    EnsureLoaded();
+    std::string out;
+    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
+    return out;
 }
 
 bool Settings::Save() {
     EnsureLoaded();
-    std::string out;
     const std::string path = Files::DataPath(kFileName);
     if (gReadFailed) {
         Notices::ReportNotStored("the settings were not saved: " + path +
                                  " could not be read at the start and is kept as it is");
         return false;
     }
-    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
     std::string error;
-    if (Files::WriteTextAtomic(path, out, &error)) return true;
+    if (Files::WriteTextAtomic(path, Text(), &error)) return true;
     Notices::ReportNotStored("the settings could not be saved to " + path + ": " + error);
     return false;
 }

@@ -23,6 +23,11 @@ class Settings {
     static bool Save();
     // The settings file exists but could not be read (its values are unknown this run).
     static bool ReadFailed();
+    // The settings as the file holds them.
+    static std::string Text();
+    // Replaces the settings with those of `text`, in the file's form (tests, fuzzing); nothing
+    // is read or written. Malformed lines are skipped with a warning; returns how many.
+    static int LoadText(const std::string& text);
     // Reads the file again (after the data directory changed).
     static void Reload();
 

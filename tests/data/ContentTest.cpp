@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "control points 1 and 2 coincide"},
         BrokenCase{"RoadData", "2", "Content", "0*0*0^800*0*0^800*0*800", "at least 4 control points"},
         BrokenCase{"RoadData", "3", "Content", "0*0*0^100*0*0^100*0*100^0*0*100", "outside 1500"},
+        BrokenCase{"RoadData", "3", "Content", "0*0*0^3e38*0*0^3e38*0*3e38^0*0*3e38",
+                   "units long, outside 1500"},
         BrokenCase{"RoadData", "4", "Content", "0*0*0^100*0^100*0*100^0*0*100",
                    "point 2 '100*0' is not x*y*z"},
         BrokenCase{"ModelData", "101", "PrefabName", "GhostKart",

@@ -27,7 +27,11 @@ void SelfLocalGameLevelData::RefreshData() {
     if (!read.ok())
         engine::Log::Error("cannot read " + path + (read.failed() ? " (" + read.error + ")" : std::string()) +
                            "; the local level data is empty");
-    TableContent content = TableReader::Read(read.text, kFileName);
+    FillFromText(read.text);
+}
+
+void SelfLocalGameLevelData::FillFromText(std::string_view text) {
+    TableContent content = TableReader::Read(text, kFileName);
     DataTable = std::move(content.cells);
     DataRow = content.dataRow;
 }

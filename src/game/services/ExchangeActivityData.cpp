@@ -53,6 +53,12 @@ ExchangeActivityData::ExchangeActivityData() {
     InitData(DataFileName);
 }
 
+ExchangeActivityData::ExchangeActivityData(JsonValue live, JsonValue defaults)
+    : live_(std::move(live)), defaults_(std::move(defaults)) {
+    if (!live_.IsObject()) live_ = JsonValue::MakeObject();
+    if (!defaults_.IsObject()) defaults_ = JsonValue::MakeObject();
+}
+
 ExchangeActivityData::~ExchangeActivityData() {
     for (auto& r : pending_) r->Cancel();
 }

@@ -53,6 +53,8 @@ class ExchangeActivityData {
 
     // Loads the store DataFileName.
     ExchangeActivityData();
+    // A store held only in memory (tests, fuzzing); SaveData still writes the file.
+    ExchangeActivityData(JsonValue live, JsonValue defaults);
     ~ExchangeActivityData();
     ExchangeActivityData(const ExchangeActivityData&) = delete;
     ExchangeActivityData& operator=(const ExchangeActivityData&) = delete;
