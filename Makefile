@@ -40,15 +40,24 @@ fuzz: deps
 fuzz-run: fuzz
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-# N autopiloted races over random levels, heroes and seeds in one process, under AddressSanitizer
-# and UndefinedBehaviorSanitizer (the dev build); e.g. make soak SOAK_RACES=50 SOAK_SEED=7
+# N autopiloted races over random levels, heroes and seeds, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the dev build), shared out over SOAK_WORKERS games side by side;
+# SOAK_BUILD=release soaks the release build instead. E.g.
+# make soak SOAK_RACES=1000 SOAK_WORKERS=12, make soak SOAK_BUILD=release SOAK_RACES=10000 SOAK_WORKERS=12
 SOAK_RACES ?= 200
 SOAK_SEED ?= 1
+SOAK_WORKERS ?= 1
+SOAK_BUILD ?= dev
 soak: deps
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS) --target mecharally
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		./build/dev/mecharally --headless --soak $(SOAK_RACES) --seed $(SOAK_SEED)
+	cmake --preset $(SOAK_BUILD)
+	cmake --build --preset $(SOAK_BUILD) -j $(JOBS) --target mecharally
+	bash scripts/soak.sh ./build/$(SOAK_BUILD)/mecharally $(SOAK_RACES) $(SOAK_WORKERS) $(SOAK_SEED)
+
+# kill -9 at random moments (many during the final save), then a run that must see the progress
+# the killed runs had stored; e.g. make kill-loop KILLS=500
+KILLS ?= 300
+kill-loop: build
+	bash scripts/kill-loop.sh ./build/release/mecharally $(KILLS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -56,6 +58,16 @@ class HostMessagePump : public engine::Component {
     void LateUpdate() override { engine::HostBridge::DeliverQueued(*world()); }
 };
 
+// Resident memory of this process in kB (0 when the system does not say).
+long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 void CountComponents(const engine::Node* n, int& count) {
     count += static_cast<int>(n->components().size());
     for (int i = 0; i < n->childCount(); ++i) CountComponents(n->GetChild(i), count);
@@ -65,7 +77,8 @@ void CountComponents(const engine::Node* n, int& count) {
 
 GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), kind_(kind) {
     // Every front end but the headless one shows the game, and the game goes on into a race.
-    game_ = kind != SessionKind::Headless || opts.raceLevel > 0 || opts.endless || opts.soakRaces > 0;
+    game_ = kind != SessionKind::Headless || opts.raceLevel > 0 || opts.raceNext || opts.endless ||
+            opts.soakRaces > 0;
 }
 
 GameSession::~GameSession() {
@@ -294,7 +307,7 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     if (opts_.autopilot || opts_.soakRaces > 0 || kind_ == SessionKind::Bench)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
     if (opts_.soakRaces > 0) {
-        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0});
+        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }
 }
 
@@ -348,6 +361,7 @@ void GameSession::ReportResult() {
 std::string GameSession::SoakSummary(bool ok) const {
     int won = 0, compMin = 1 << 30, compMax = 0, poolFirst = 0, poolSecond = 0, startMin = 1 << 30,
         startMax = 0;
+    long rssFirst = 0, rssSecond = 0;
     const size_t half = soakRecords_.size() / 2;
     for (size_t i = 0; i < soakRecords_.size(); ++i) {
         const SoakRecord& r = soakRecords_[i];
@@ -357,15 +371,18 @@ std::string GameSession::SoakSummary(bool ok) const {
         startMin = std::min(startMin, r.poolsAtStart);
         startMax = std::max(startMax, r.poolsAtStart);
         (i < half ? poolFirst : poolSecond) = std::max(i < half ? poolFirst : poolSecond, r.poolInstances);
+        (i < half ? rssFirst : rssSecond) = std::max(i < half ? rssFirst : rssSecond, r.rssKb);
     }
     if (soakRecords_.empty()) compMin = startMin = 0;
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
-                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],\"ok\":%s,"
+                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],"
+                  "\"rss_mb_max\":[%.1f,%.1f],\"unsaved\":%d,\"ok\":%s,"
                   "\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
                   opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
-                  poolSecond, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
+                  poolSecond, static_cast<double>(rssFirst) / 1024.0, static_cast<double>(rssSecond) / 1024.0,
+                  unsaved_, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
     return text;
 }
 

@@ -91,6 +91,8 @@ class GameSession {
         // every scene) and at the score screen.
         int poolsAtStart = 0;
         int poolInstances = 0;
+        // Resident memory of the process when the race scene has just been loaded, in kB.
+        long rssKb = 0;
     };
 
     bool UsesTempProfile() const;

@@ -173,4 +173,20 @@ TEST_F(DataFolderTest, StaleTemporaryProfilesAreRemovedAtTheNextStart) {
     engine::DataLock::Release();
 }
 
+TEST_F(DataFolderTest, RaceNextRacesTheLevelTheProfileHasReached) {
+    const std::string data = (dir / "progress").string();
+    gametest::ProgramRun first =
+        RunProgram({"--headless", "--race", "next", "--autopilot", "--seed", "5", "--data-dir", data});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(first.JsonLines().size(), 1u);
+    EXPECT_EQ(JsonField(first.JsonLines()[0], "level"), "1");
+    EXPECT_EQ(JsonField(first.JsonLines()[0], "saved"), "true");
+    const bool won = JsonField(first.JsonLines()[0], "won") == "true";
+    gametest::ProgramRun second =
+        RunProgram({"--headless", "--race", "next", "--autopilot", "--seed", "6", "--data-dir", data});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ASSERT_EQ(second.JsonLines().size(), 1u);
+    EXPECT_EQ(JsonField(second.JsonLines()[0], "level"), won ? "2" : "1");
+}
+
 }  // namespace
