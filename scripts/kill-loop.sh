@@ -4,7 +4,9 @@
 # One data folder; KILLS times the game is started on it (racing the highest level the profile
 # has unlocked, with the autopilot at the wheel) and killed with SIGKILL: at a random moment of
 # the run, or (AIMED percent of the kills) in the few milliseconds after the race's result line,
-# while the game writes its final saves. Every start must find the progress that earlier runs
+# while the game writes its final saves.
+# The folder is made under TMPDIR: point it at the disk the player's profile lives on
+# (TMPDIR=~/.cache) for fsync and rename times of a real disk. Every start must find the progress that earlier runs
 # reported as stored (a result line with "saved":true): the level it races is at least the one
 # that progress unlocked, no profile was ever set aside as damaged, and the game never reports a
 # problem with its data. A last run that is not killed must see all of it and exit 0.
@@ -80,10 +82,10 @@ for ((k = 1; k <= kills; ++k)); do
     if [ $((RANDOM % 100)) -lt "$aimed" ]; then
         # Just after the result line: the game is writing its last saves.
         until grep -q '^{"level"' "$out" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
-        sleep "0.0$((RANDOM % 30))"
+        sleep "0.00$((RANDOM % 10))$((RANDOM % 10))"
         aimed_kills=$((aimed_kills + 1))
     else
-        sleep "$(awk -v ms=$((RANDOM % (run_ms + 50))) 'BEGIN { printf "%.3f", ms / 1000 }')"
+        sleep "$(awk -v ms=$((RANDOM % run_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
         random_kills=$((random_kills + 1))
     fi
     if kill -9 "$pid" 2>/dev/null; then :; else finished=$((finished + 1)); fi

@@ -114,6 +114,10 @@ int GameSession::Prepare() {
     wallStart_ = std::chrono::steady_clock::now();
     engine::Application::isEditor = opts_.dev;
     engine::Log::SetConsole(opts_.dev);
+    // Stopping signals let the run clean up (a temporary profile folder included). The player's
+    // window leaves SDL's own handlers, which turn them into the window's quit (the profile is
+    // saved on the way out).
+    if (kind_ == SessionKind::Headless || kind_ == SessionKind::Screenshot) engine::StopSignals::Install();
     if (!opts_.dataDir.empty()) {
         engine::Files::SetDataDirectory(opts_.dataDir);
     } else if (UsesTempProfile()) {
@@ -129,9 +133,6 @@ int GameSession::Prepare() {
                           " profile: " + temp_->path() + " (removed at the end)");
     }
     if (!TakeDataDirectory()) return 1;
-    // The player's window leaves SDL's own handlers, which turn these signals into the window's
-    // quit (the profile is saved on the way out).
-    if (kind_ == SessionKind::Headless || kind_ == SessionKind::Screenshot) engine::StopSignals::Install();
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
     soakRandom_.seed(seed_);
