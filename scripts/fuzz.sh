@@ -21,7 +21,7 @@ export MR_ASSETS="$PWD/assets"
 seed() {  # the shipped files each reader reads in the game, as a first corpus
     local name=$1 corpus=$2
     case $name in
-        TableReaderFuzz|LocalLevelFuzz) cp assets/Data/*.csv "$corpus"/ 2>/dev/null ;;
+        TableReaderFuzz|TableGettersFuzz|LocalLevelFuzz) cp assets/Data/*.csv "$corpus"/ 2>/dev/null ;;
         PlatformSettingFuzz) cp assets/UIScene/PlatformSetting.json "$corpus"/ 2>/dev/null ;;
         ScriptFuzz) printf '0 wait box GameSkill\n+1.5 tap key Space\n+0.2 press button LeftBtn\n+0 wait result\nquit\n' >"$corpus/seed.script" ;;
         SettingsFuzz) printf 'KeyString\ts\tAbCdEfGh\nQuality\ti\t2\nHttpTimeoutSeconds\tf\t5\n' >"$corpus/seed.txt" ;;
