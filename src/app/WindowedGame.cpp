@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
 #include "app/SdlInput.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "engine/Time.h"
 #include "game/data/PlatformSetting.h"
 #include "render/Frontend.h"
@@ -43,6 +45,14 @@ bool ShowsAWindow(std::string& why) {
         return false;
     }
     return true;
+}
+
+// The notices the window did not show, in one message box the player closes.
+void ShowUnshownNotices() {
+    std::string text;
+    while (std::optional<std::string> next = engine::Notices::TakeNext())
+        text += (text.empty() ? "" : "\n\n") + *next;
+    if (!text.empty()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Mecha Rally", text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -100,6 +110,10 @@ int WindowedGame::Run() {
         return shown == render::kRenderBadRequest ? 2 : 1;
     }
     rc = session_->Finish(framesDrawn_);
+    // The last saves happen as the game closes, after the window has gone: what went wrong with
+    // them (or was never shown) is said in a box of its own.
+    session_->Close();
+    if (!bench) ShowUnshownNotices();
     if (bench && rc == 0) {
         if (bench_.frames() < opts_.benchFrames) {
             std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
