@@ -39,10 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<game::JsonValue> live =
         (data[0] & 1) ? game::CipherJsonFile::DecodeLine(rest, kKey) : game::GameJson::Parse(rest);
     if (!live || !live->IsObject()) return 0;
-    // What is stored reads back the same after a round trip through the file's form.
+    // What is stored reads back as the same text after a round trip through the file's form (a
+    // whole float such as 66.0 is written as 66 and reads back as an integer, as the profile's
+    // numbers do).
     const std::string line = game::CipherJsonFile::EncodeLine(*live, kKey);
     std::optional<game::JsonValue> again = game::CipherJsonFile::DecodeLine(line, kKey);
-    if (!again || !(*again == *live)) __builtin_trap();
+    if (!again || game::GameJson::Write(*again) != game::GameJson::Write(*live)) __builtin_trap();
 
     game::ExchangeActivityData store(*live, Template());
     store.GetTimeString();
