@@ -28,7 +28,7 @@
 #include "game/data/ModelData.h"
 #include "game/flow/Autopilot.h"
 #include "game/flow/LoadingPage.h"
-#include "game/flow/UISceneBuilder.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "game/ProcessState.h"
 #include "game/flow/LoadingPage.h"
-#include "game/flow/UISceneBuilder.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"

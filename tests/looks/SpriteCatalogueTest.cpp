@@ -29,7 +29,7 @@
 #include "game/data/Names.h"
 #include "game/flow/LoadingPage.h"
 #include "game/flow/RaceBoxes.h"
-#include "game/flow/UISceneBuilder.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/models/SpriteModels.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PublicSceneObject.h"
