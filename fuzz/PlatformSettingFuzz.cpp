@@ -9,9 +9,9 @@
 #include "engine/AudioNullBackend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "game/data/PlatformSetting.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
+#include "game/services/PlatformSetting.h"
 
 namespace {
 

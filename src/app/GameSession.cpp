@@ -30,16 +30,17 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
+#include "game/ProcessState.h"
 #include "game/data/GameLevelData.h"
 #include "game/data/ModelData.h"
-#include "game/data/PlatformSetting.h"
+#include "game/flow/Autopilot.h"
+#include "game/flow/LoadingPage.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
-#include "game/race/Autopilot.h"
+#include "game/services/PlatformSetting.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/LoadingPage.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISceneBuilder.h"
 
 namespace app {
 namespace {
@@ -92,13 +93,13 @@ void GameSession::Close() {
     notice_ = nullptr;
     script_.reset();
     world_.reset();
-    engine::Input::Reset();
     engine::Http::Shutdown();
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
     // Nothing writes into the folder any more.
     engine::DataLock::Release();
     temp_.reset();
+    game::ResetProcessState();
 }
 
 double GameSession::WallSeconds() const {
@@ -112,6 +113,7 @@ bool GameSession::UsesTempProfile() const {
 
 int GameSession::Prepare() {
     wallStart_ = std::chrono::steady_clock::now();
+    game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
     engine::Log::SetConsole(opts_.dev);
     // Stopping signals let the run clean up (a temporary profile folder included). The player's
