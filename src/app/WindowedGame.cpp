@@ -63,7 +63,12 @@ WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_
       session_(std::make_unique<GameSession>(
           opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() {
+    // The last saves happen as the game closes, after the window has gone: what went wrong with
+    // them (or was never shown) is said in a box of its own.
+    session_.reset();
+    if (opts_.benchFrames == 0) ShowUnshownNotices();
+}
 
 int WindowedGame::Run() {
     std::string why;
@@ -110,10 +115,6 @@ int WindowedGame::Run() {
         return shown == render::kRenderBadRequest ? 2 : 1;
     }
     rc = session_->Finish(framesDrawn_);
-    // The last saves happen as the game closes, after the window has gone: what went wrong with
-    // them (or was never shown) is said in a box of its own.
-    session_->Close();
-    if (!bench) ShowUnshownNotices();
     if (bench && rc == 0) {
         if (bench_.frames() < opts_.benchFrames) {
             std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
