@@ -19,14 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     game::TableContent raw = game::TableReader::Read(text, "Data/Fuzz");
-    for (const std::string& column : raw.columns) {
-        for (const std::string& row : raw.rowIds) {
-            const std::string& cell = raw.cells[column + "_" + row];
-            game::ConvertTool::StringToAnyTypeArray<float>(cell, '|');
-            game::ConvertTool::StringToVector3Array(cell, '|', ',');
-            game::ConvertTool::ToDictionary(cell, ',', '{', '}');
-        }
+    // Every cell the reader kept (a walk over columns × rows would be quadratic in the input).
+    for (const auto& [key, cell] : raw.cells) {
+        game::ConvertTool::StringToAnyTypeArray<float>(cell, '|');
+        game::ConvertTool::StringToVector3Array(cell, '|', ',');
+        game::ConvertTool::ToDictionary(cell, ',', '{', '}');
     }
-
+    if (raw.dataRow != static_cast<int>(raw.rowIds.size())) __builtin_trap();
     return 0;
 }

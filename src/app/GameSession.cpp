@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
+#include "engine/AudioObject.h"
 #include "engine/DataLock.h"
 #include "engine/Files.h"
 #include "engine/HostBridge.h"
@@ -69,8 +70,12 @@ long ResidentKb() {
     return got == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
+// Components under `n`, but for the sounds playing at that moment (each one an AudioObject on
+// the persistent sound container until its clip ends): they come and go with the sounds, and a
+// soak that happens to catch one more playing would look as if something had been kept.
 void CountComponents(const engine::Node* n, int& count) {
-    count += static_cast<int>(n->components().size());
+    for (const auto& c : n->components())
+        if (!dynamic_cast<const engine::AudioObject*>(c.get())) ++count;
     for (int i = 0; i < n->childCount(); ++i) CountComponents(n->GetChild(i), count);
 }
 
