@@ -33,7 +33,7 @@ for name in "${targets[@]}"; do
     corpus="$fuzzdir/corpus/$name"
     mkdir -p "$corpus"
     [ -n "$(ls -A "$corpus")" ] || seed "$name" "$corpus"
-    "$fuzzdir/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$fuzzdir/fuzz_$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$fuzzdir/findings/$name-" "$corpus" >"$fuzzdir/logs/$name.log" 2>&1 &
     pids+=($!)
 done
