@@ -111,8 +111,11 @@ take() {
     if ((scale > 1)); then label+="@${scale}x"; fi
     local file="$OUTDIR/$label.png" log="$OUTDIR/$label.log"
     local w=$((width * scale)) h=$((height * scale))
+    # Level 0: a menu picture, from a fresh profile through the menus the script presses.
+    local race=()
+    if ((level > 0)); then race=(--race "$level" --hero "$HERO" --autopilot); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
-        --height "$h" --race "$level" --hero "$HERO" --autopilot --seed "$seed" \
+        --height "$h" "${race[@]}" --seed "$seed" \
         --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then
         echo "FAILED  $file (see $log)"
         return 1

@@ -57,9 +57,11 @@ std::string HelpText() {
            "  --bench-frames N    time N frames of an autopiloted race in an uncapped window and\n"
            "                      print the frame-time percentiles, draw calls, triangles, peak\n"
            "                      memory and the time to the first frame\n"
-           "  Without --race or --endless the game races the highest level the profile has\n"
-           "  unlocked. Keys: arrows steer, Space fires the held prop, 1/2/3 the skill buttons,\n"
-           "  Esc is Back / pause, Enter confirms; mouse, touch and game controllers work too.\n"
+           "  --bench-menu        open the window, print the time from launch to the first\n"
+           "                      frame and to the main menu taking presses, and exit\n"
+           "  Without --race or --endless the game opens on the main menu. Keys: arrows steer and\n"
+           "  move the focus, Space fires the held prop, 1/2/3 the skill buttons, Esc is Back /\n"
+           "  pause, Enter confirms; mouse, touch and game controllers work too.\n"
            "\n"
            "The game's race (headless, in the window and in screenshots):\n"
            "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
@@ -83,6 +85,13 @@ std::string HelpText() {
            "                      docs/script-format.md\n"
            "  --soak N            headless: N autopiloted races over random levels, heroes and\n"
            "                      seeds (with --seed S), a result line each and a summary line\n"
+           "  --campaign N        headless: boot into the main menu and play N races through the\n"
+           "                      menus from the profile's current level, pressing the real\n"
+           "                      buttons (level map, level info, Start, the race with the\n"
+           "                      autopilot, standings, score screen, Next level); it buys the\n"
+           "                      cheapest hero it can afford, otherwise upgrades the hero it\n"
+           "                      races, and waits for strength; a result line per race (with\n"
+           "                      strength, coins_total, jewels_total) and a summary line\n"
            "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
            "                      per race in a soak)\n"
            "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
@@ -214,6 +223,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.soakRaces = static_cast<int>(n);
+        } else if (a == "--bench-menu") {
+            out.benchMenu = true;
+        } else if (a == "--campaign") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 100000, n)) {
+                error = "--campaign needs a number of races from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.campaignRaces = static_cast<int>(n);
         } else if (a == "--quality") {
             const char* v = value(a);
             if (!v) return false;
@@ -280,9 +299,15 @@ bool CheckCombination(const Options& out, std::string& error) {
         error = "--soak runs the headless game; add --headless";
         return false;
     }
-    // In the window (and its pictures) the game goes on into a race of its own choosing.
-    if (out.headless && !game && (out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
-        error = "--hero, --autopilot and --script need --race LEVEL, --endless or --soak N";
+    if (out.campaignRaces > 0 &&
+        (!out.headless || game || out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
+        error = "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
+                "--endless, --soak, --hero, --autopilot or --script";
+        return false;
+    }
+    // A script may drive the menus; a hero or the autopilot need a race to drive in.
+    if (!game && (out.hero != 0 || out.autopilot)) {
+        error = "--hero and --autopilot need --race LEVEL, --endless or --soak N";
         return false;
     }
     const bool screenshot = !out.screenshotFile.empty();
@@ -302,6 +327,11 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (screenshot && out.fullscreen) {
         error = "--screenshot draws offscreen; it takes no --fullscreen";
+        return false;
+    }
+    if (out.benchMenu && (out.headless || screenshot || bench || game || out.campaignRaces > 0)) {
+        error = "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
+                "--bench-frames, --race, --endless, --soak or --campaign";
         return false;
     }
     if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/BoxPilot.h"
+#include "app/CampaignPilot.h"
 #include "app/ScriptPlayer.h"
 #include "app/TempProfile.h"
 #include "audio/SdlAudioBackend.h"
@@ -60,8 +61,9 @@ void CountComponents(const engine::Node* n, int& count) {
 }  // namespace
 
 GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), kind_(kind) {
-    // Every front end but the headless one shows the game, and the game goes on into a race.
-    game_ = kind != SessionKind::Headless || opts.raceLevel > 0 || opts.endless || opts.soakRaces > 0;
+    // The game opens on the main menu; a race of its own is started only when one is asked for
+    // (or timed, by the frame bench). A campaign starts its races through the menus.
+    game_ = kind == SessionKind::Bench || opts.raceLevel > 0 || opts.endless || opts.soakRaces > 0;
 }
 
 GameSession::~GameSession() {
@@ -129,6 +131,9 @@ int GameSession::Prepare() {
             return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(lines));
+    } else if (opts_.campaignRaces > 0) {
+        campaign_ = std::make_unique<CampaignPilot>();
+        pilot_ = std::make_unique<BoxPilot>();
     } else if (game_ && (kind_ == SessionKind::Headless || kind_ == SessionKind::Bench || opts_.autopilot)) {
         // Nobody is at the keyboard: the end boxes are pressed through. A player in the window
         // presses them; with the autopilot the window runs a hands-off race.
@@ -246,7 +251,17 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
     if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
-    if (opts_.autopilot || opts_.soakRaces > 0 || kind_ == SessionKind::Bench)
+    if (campaign_) {
+        // The menus chose the race: the watcher reads it from the profile.
+        const game::PlayerData& profile = game::PlayerData::Instance();
+        RaceRequest request;
+        request.endless = profile.IsWuJinGameMode();
+        request.level = profile.GetSelectedLevel();
+        request.hero = profile.GetSelectedModel();
+        request.seed = seed_;
+        watcher_.SetRequest(request);
+    }
+    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
     if (opts_.soakRaces > 0) {
         soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0});
@@ -289,7 +304,20 @@ int GameSession::PoolInstances() const {
 
 void GameSession::ReportResult() {
     ++results_;
-    std::printf("%s\n", watcher_.ResultLine(engine::Time::time, WallSeconds()).c_str());
+    std::string line = watcher_.ResultLine(engine::Time::time, WallSeconds());
+    if (campaign_) {
+        // What the player holds after the race: the campaign's economy at a glance.
+        game::PlayerData& profile = game::PlayerData::Instance();
+        line.pop_back();
+        line += ",\"strength\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Strength)) +
+                ",\"coins_total\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Coin)) +
+                ",\"jewels_total\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Jewel)) +
+                "}";
+        campaign_->RaceReported(watcher_.figures().won, watcher_.figures().level);
+        campaignCoins_ += watcher_.figures().coins;
+        lastResultAt_ = engine::Time::time;
+    }
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     if (opts_.soakRaces > 0 && !soakRecords_.empty()) {
         soakRecords_.back().won = watcher_.figures().won;
@@ -321,6 +349,17 @@ std::string GameSession::SoakSummary(bool ok) const {
     return text;
 }
 
+std::string GameSession::CampaignSummary() const {
+    const game::PlayerData& profile = game::PlayerData::Instance();
+    std::string s = "{\"campaign\":" + std::to_string(opts_.campaignRaces) + "," + campaign_->SummaryFields();
+    s += ",\"coins_earned\":" + std::to_string(campaignCoins_);
+    s += ",\"level\":" + std::to_string(profile.GetCurrentChallengeLevel());
+    char tail[96];
+    std::snprintf(tail, sizeof tail, ",\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  static_cast<double>(engine::Time::time), WallSeconds());
+    return s + tail;
+}
+
 bool GameSession::BeforeFrame() {
     if (rc_ != 0) return false;
     const double now = engine::Time::time;
@@ -335,6 +374,11 @@ bool GameSession::BeforeFrame() {
         if (script_->QuitRequested()) return false;
     }
     if (pilot_) pilot_->Feed(*world_, now);
+    if (campaign_ && !campaign_->Feed(*world_, now)) {
+        std::fprintf(stderr, "mecharally: %s\n", campaign_->error().c_str());
+        rc_ = 1;
+        return false;
+    }
     return true;
 }
 
@@ -352,7 +396,9 @@ bool GameSession::AfterFrame() {
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());
     if (watcher_.TakeResult()) {
         ReportResult();
-        if (opts_.soakRaces > 0) {
+        if (campaign_) {
+            if (results_ >= opts_.campaignRaces) return false;
+        } else if (opts_.soakRaces > 0) {
             ++soakDone_;
             if (soakDone_ >= opts_.soakRaces) return false;
             RequestRace(NextSoakRace());
@@ -371,8 +417,9 @@ bool GameSession::OverBudget() {
         if (kind_ != SessionKind::Headless) return false;
         maxSeconds = kDefaultMaxSeconds;
     }
-    const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : 0.0;
-    if (!game_ || engine::Time::time - budgetFrom <= maxSeconds) return false;
+    // A soak's budget is per race, a campaign's from one result to the next.
+    const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : campaign_ ? lastResultAt_ : 0.0;
+    if ((!game_ && !campaign_) || engine::Time::time - budgetFrom <= maxSeconds) return false;
     std::string what =
         script_ && !script_->Pending().empty() ? " (the script is at " + script_->Pending() + ")" : "";
     std::fprintf(stderr, "mecharally: no result after %.0f seconds of game time%s\n", maxSeconds,
@@ -383,6 +430,10 @@ bool GameSession::OverBudget() {
 
 int GameSession::Finish(int framesRun) {
     if (kind_ != SessionKind::Headless) return rc_;
+    if (campaign_) {
+        std::printf("%s\n", CampaignSummary().c_str());
+        return rc_ == 0 && results_ >= opts_.campaignRaces ? 0 : 1;
+    }
     if (!game_) {
         std::printf("{\"frames\":%d,\"time\":%.3f}\n", framesRun, static_cast<double>(engine::Time::time));
         return rc_;

@@ -26,6 +26,7 @@ class World;
 namespace app {
 
 class BoxPilot;
+class CampaignPilot;
 class ScriptPlayer;
 class TempProfile;
 
@@ -71,6 +72,8 @@ class GameSession {
     bool RaceInView() const;
     // Results printed so far.
     int results() const { return results_; }
+    // The menu scene is up with its boxes and the loading screen has gone: a player can press.
+    bool MenuReady() const;
 
   private:
     // What one soak race measured, for the summary.
@@ -86,7 +89,6 @@ class GameSession {
 
     bool UsesTempProfile() const;
     bool ValidateChoice(std::string& error) const;
-    bool MenuReady() const;
     RaceRequest FirstRace();
     void RequestRace(const RaceRequest& request);
     RaceRequest NextSoakRace();
@@ -98,6 +100,7 @@ class GameSession {
     bool PoolsFlat() const;
     int PoolInstances() const;
     std::string SoakSummary(bool ok) const;
+    std::string CampaignSummary() const;
     double WallSeconds() const;
 
     const Options& opts_;
@@ -110,6 +113,10 @@ class GameSession {
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<BoxPilot> pilot_;
+    // `--campaign N`: the menus are pressed through by the campaign pilot.
+    std::unique_ptr<CampaignPilot> campaign_;
+    long long campaignCoins_ = 0;
+    double lastResultAt_ = 0.0;
     RaceWatcher watcher_;
     bool raceRequested_ = false;
     bool raceInView_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/ButtonTouch.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
@@ -77,22 +78,6 @@ const char* ActionWord(Action action) {
             return "quit";
     }
     return "";
-}
-
-// The first live button of this name that is active in the scene.
-engine::UIButton* FindButton(engine::World& world, const std::string& name) {
-    for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>())
-        if (b->node()->name() == name && !b->IsDestroyed()) return b;
-    return nullptr;
-}
-
-// The button's hit area when a touch at its centre would reach it now.
-engine::UIBoxCollider* Reachable(engine::World& world, engine::UIButton* button) {
-    if (!button || !button->isEnabled) return nullptr;
-    auto* box = button->GetComponent<engine::UIBoxCollider>();
-    if (!box || !box->IsActiveAndEnabled()) return nullptr;
-    engine::UIHit hit = engine::UIEventSystem::Instance().Raycast(world, box->ScreenCenter());
-    return hit.collider == box ? box : nullptr;
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ int WindowedGame::Run() {
         session_->Boot();
     };
     wo.hooks.beforeFrame = [this] { return session_->BeforeFrame(); };
-    wo.hooks.afterFrame = [this, bench] { return session_->AfterFrame() && (!bench || BenchGoesOn()); };
+    wo.hooks.afterFrame = [this, bench] {
+        return session_->AfterFrame() && (!bench || BenchGoesOn()) && (!opts_.benchMenu || menuMs_ < 0.0);
+    };
 
     std::string error;
     const int shown = render::RunWindowed(session_->world(), wo, &error);
@@ -116,6 +118,18 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
             bench_.Add(seconds, stats.drawCalls, stats.triangles);
         else if (bench_.frames() == 0)
             ++bootFrames_;
+    }
+    if (menuMs_ < 0.0 && session_->MenuReady()) {
+        menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+        engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
+                          " ms after launch");
+        if (opts_.benchMenu) {
+            std::printf("start-up: first frame %.0f ms, main menu interactive %.0f ms after launch
+",
+                        firstFrameMs_, menuMs_);
+            std::printf("{\"first_frame_ms\":%.0f,\"menu_interactive_ms\":%.0f}\n", firstFrameMs_, menuMs_);
+            std::fflush(stdout);
+        }
     }
     if (watcher_) watcher_(framesDrawn_, stats);
 }

@@ -304,15 +304,11 @@ TEST(SecondChance, FirstLevelsAreFreeWithoutUsingAFreeChance) {
     EXPECT_FALSE(race.data().IsPause());
 }
 
-TEST(ScoreScreen, WithoutMenuBoxesTheWayBackRacesAgainInsteadOfLandingOnAnEmptyMenu) {
+TEST(ScoreScreen, NextLevelLandsOnTheLevelInfoOfTheMenuScene) {
     HudRace race(1, 1);
     EndRace(race, true, 0);
     race.Seconds(3.f);
-    ASSERT_FALSE(game::RaceExit::MenuHasBoxes());
-    engine::LogCapture log;
     GameEndingScoreControllor::Instance->NextLevelOnClick();
     EXPECT_EQ(game::GlobalConst::ShowModuleType, UISceneModuleType::LevelInfo);
-    EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
-    EXPECT_TRUE(log.Contains("the menu scene has no boxes yet"));
-    EXPECT_TRUE(log.Contains("to restart the race in"));
+    EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::UIScene);
 }
