@@ -7,6 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/GameLevelData.h"
 #include "game/data/LevelData.h"
@@ -31,9 +32,6 @@ using Item = PlayerData::ItemType;
 using Sound = AudioManger::SoundName;
 
 constexpr int kSlots = 3;
-// Where the side panels rest once slid in.
-constexpr float kLeftContentX = -185.f;
-constexpr float kRightContentX = 210.f;
 // The level icon starts its flight here, at scale 1.
 const engine::Vec3 kIconFlyFrom{-552.f, 355.f, 0.f};
 // The test drive: failed more than this often on a level of this range.
@@ -64,6 +62,12 @@ void LevelInfoControllor::Init() {
         PlayerData::Instance().UpdateModelChangeEvent.Add([this](int modelId) { UpgradeModel(modelId); });
     if (EventMask) EventMask->SetActive(false);
     if (IconImageTran) IconImageTran->SetActive(false);
+    // The flying icon and the blocking sheet draw over the rest of the box.
+    const auto* rootPanel = GetComponent<engine::UIPanel>();
+    if (engine::Node* top = node()->Find("StartLayer")) {
+        if (auto* panel = top->GetComponent<engine::UIPanel>())
+            panel->sortingOrder = (rootPanel ? rootPanel->sortingOrder : 0) + 1;
+    }
     UIBoxBase::Init();
 }
 
@@ -237,6 +241,10 @@ void LevelInfoControllor::Show() {
 
 void LevelInfoControllor::Hide() {
     UIBoxBase::Hide();
+    // The side panels wait off screen for the next slide in.
+    if (LeftContent) LeftContent->SetLocalPosition(engine::Vec3(kLeftContentX - kPanelOffScreen, 0.f, 0.f));
+    if (RightContent)
+        RightContent->SetLocalPosition(engine::Vec3(kRightContentX + kPanelOffScreen, 0.f, 0.f));
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::LeftHidePos);
     if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::LevelInfo);

@@ -33,6 +33,11 @@ class LevelInfoControllor : public UIBoxBase {
     static constexpr int kLoanModelId = 505;
     // Seconds the level icon flies before the race loads.
     static constexpr float kIconFlySeconds = 0.6f;
+    // Where the side panels rest once slid in (local x).
+    static constexpr float kLeftContentX = -185.f;
+    static constexpr float kRightContentX = 210.f;
+    // How far off their resting places the side panels wait before sliding in.
+    static constexpr float kPanelOffScreen = 900.f;
 
     // Parts of the box (set by its template).
     engine::Node* TaskContainer = nullptr;
@@ -48,6 +53,8 @@ class LevelInfoControllor : public UIBoxBase {
     engine::Node* goRightButton = nullptr;
     engine::Node* modelListContainer = nullptr;
     PagePoint* pagePoint = nullptr;
+    // The node the page dots are laid out under.
+    engine::Node* pagePointNode = nullptr;
     engine::Node* CoinTypeGO = nullptr;
     engine::Node* JewelTypeGO = nullptr;
     engine::UILabel* CoinTypeCostCountText = nullptr;

@@ -90,6 +90,17 @@ void LevelSelectControllor::Init() {
                              std::to_string(count) + " are shown");
     BuildRoad(positions, count);
     BuildItems(positions, count);
+    // The map's pieces are made after the box got its render layer; the map draws over the box's
+    // sky and under its top bar.
+    if (ItemContainer) ItemContainer->SetLayerRecursively(node()->layer());
+    const auto* rootPanel = GetComponent<engine::UIPanel>();
+    const int order = rootPanel ? rootPanel->sortingOrder : 0;
+    if (scrollArea) {
+        if (auto* panel = scrollArea->GetComponent<engine::UIPanel>()) panel->sortingOrder = order + 1;
+    }
+    if (engine::Node* bar = node()->Find("TopBar")) {
+        if (auto* panel = bar->GetComponent<engine::UIPanel>()) panel->sortingOrder = order + 2;
+    }
     if (DianJiPS) DianJiPS->node()->SetActive(false);
     UIBoxBase::Init();
 }
