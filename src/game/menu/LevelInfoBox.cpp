@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/menu/LevelInfoControllor.h"
+#include "game/menu/PagePoint.h"
 #include "game/menu/TaskItem.h"
 
 namespace game {
@@ -57,7 +58,25 @@ void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right)
     box->goRightButton = kit.Button(right, "HeroRightBtn", "hud_btn_right", Vec2(260.f, 40.f),
                                     Vec2(84.f, 84.f), [box] { box->TurnToRight(); })
                              ->node();
+    // Swipes over the heroes turn the carousel too.
+    engine::Node* area = kit.Group(right, "HeroSwipeArea", Vec2(70.f, 40.f));
+    area->AddComponent<engine::UIBoxCollider>(Vec2(300.f, 260.f));
+    auto* swipe = area->AddComponent<engine::UIButton>();
+    swipe->onPress.push_back([box](bool pressed) {
+        if (pressed) {
+            box->SlideOnDown();
+        } else {
+            box->SlideOnUp();
+        }
+    });
     box->pagePointNode = kit.Group(right, "PagePoint", Vec2(70.f, -120.f));
+    auto* dots = box->pagePointNode->AddComponent<PagePoint>();
+    dots->cellWidth = 32.f;
+    dots->goBackImage =
+        kit.Sprite(box->pagePointNode, "PageDot", "info_page_dot", Vec2(0.f), Vec2(20.f, 20.f), 3)->node();
+    dots->tranCurPage =
+        kit.Sprite(box->pagePointNode, "CurPage", "info_page_dot_on", Vec2(0.f), Vec2(26.f, 26.f), 4)->node();
+    box->pagePoint = dots;
 
     engine::UIButton* unlock = kit.TextButton(right, "ZaohuanBtn", "Unlock", Vec2(70.f, -190.f),
                                               Vec2(240.f, 70.f), [box] { box->ZaohuanOnClick(); });

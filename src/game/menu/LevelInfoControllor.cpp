@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -15,7 +16,13 @@
 #include "game/data/ModelData.h"
 #include "game/data/RewardData.h"
 #include "game/flow/LoadingPage.h"
+#include "game/menu/HeroCarousel.h"
+#include "game/menu/IDTool.h"
+#include "game/menu/KestranZhaohuanControllor.h"
+#include "game/menu/PagePoint.h"
+#include "game/menu/PropertyDisplayControllor.h"
 #include "game/menu/TaskItem.h"
+#include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/QualitySetting.h"
 #include "game/sound/AudioManger.h"
@@ -52,14 +59,15 @@ void LevelInfoControllor::Awake() {
 void LevelInfoControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     if (modelChangeHandle_ != 0) PlayerData::Instance().UpdateModelChangeEvent.Remove(modelChangeHandle_);
+    if (redDotHandle_ != 0) PropertyDisplayControllor::RemoveRedDotListener(redDotHandle_);
 }
 
 void LevelInfoControllor::Init() {
     Instance = this;
-    BuildModelStates();
-    modelIndex = 0;
+    BuildCarousel();
     modelChangeHandle_ =
         PlayerData::Instance().UpdateModelChangeEvent.Add([this](int modelId) { UpgradeModel(modelId); });
+    redDotHandle_ = PropertyDisplayControllor::AddRedDotListener([this] { SetUpgradeCount(); });
     if (EventMask) EventMask->SetActive(false);
     if (IconImageTran) IconImageTran->SetActive(false);
     // The flying icon and the blocking sheet draw over the rest of the box.
@@ -71,23 +79,29 @@ void LevelInfoControllor::Init() {
     UIBoxBase::Init();
 }
 
-void LevelInfoControllor::BuildModelStates() {
-    PlayerData& profile = PlayerData::Instance();
-    const std::vector<int> owned = profile.GetModelState();
-    modelCount = std::max(0, ModelData::Instance().GetUseModelDataCount());
-    modelAllStateIds.assign(static_cast<size_t>(modelCount), 0);
-    for (int t = 1; t <= modelCount; ++t) {
-        int id = t * 100;
-        for (int state : owned) {
-            if (state / 100 == t) {
-                id = state;
-                break;
-            }
-        }
-        modelAllStateIds[static_cast<size_t>(t - 1)] = id;
-    }
+void LevelInfoControllor::BuildCarousel() {
+    if (!carousel) carousel = GetComponent<HeroCarousel>();
+    if (!carousel) carousel = node()->AddComponent<HeroCarousel>();
+    carousel->ownerBox = UISceneModuleType::LevelInfo;
+    if (!carousel->modelListContainer) carousel->modelListContainer = modelListContainer;
+    if (!carousel->pagePoint) carousel->pagePoint = pagePoint;
+    carousel->onChanged = [this] {
+        SyncFromCarousel();
+        SetButtonData();
+    };
+    carousel->modelIndex = 0;
+    carousel->Build();
     // The tutorial lends the fifth hero on level 4.
-    if (GlobalConst::LeftRoleGuideEnabled() && modelCount >= 5) modelAllStateIds[4] = kLoanModelId;
+    if (GlobalConst::LeftRoleGuideEnabled() && carousel->modelCount >= kLoanSlot + 1)
+        carousel->SetEntry(kLoanSlot, kLoanModelId);
+    SyncFromCarousel();
+}
+
+void LevelInfoControllor::SyncFromCarousel() {
+    if (!carousel) return;
+    modelIndex = carousel->modelIndex;
+    modelCount = carousel->modelCount;
+    modelAllStateIds = carousel->modelAllStateIds;
 }
 
 std::string LevelInfoControllor::MissionText(const std::string& desc, int number) {
@@ -148,70 +162,63 @@ void LevelInfoControllor::InitData(int level) {
 }
 
 int LevelInfoControllor::FrontModelId() const {
-    if (modelAllStateIds.empty()) return 0;
-    const int index = std::clamp(modelIndex, 0, static_cast<int>(modelAllStateIds.size()) - 1);
-    return modelAllStateIds[static_cast<size_t>(index)];
+    return carousel ? carousel->CurrentId() : 0;
 }
 
 void LevelInfoControllor::SetModelIndex(int index) {
-    if (modelCount <= 0) {
-        modelIndex = 0;
-        return;
-    }
-    if (index < 0 || index >= modelCount) {
-        engine::Log::Warning("LevelInfo: hero position " + std::to_string(index) + " is outside 0 … " +
-                             std::to_string(modelCount - 1) + "; the nearest is shown");
-        index = std::clamp(index, 0, modelCount - 1);
-    }
-    modelIndex = index;
-    if (node()->activeInHierarchy()) {
-        RefreshCarousel(false);
-        SetButtonData();
-    }
+    if (!carousel) return;
+    carousel->SetModelIndex(index);
+    SyncFromCarousel();
 }
 
 void LevelInfoControllor::TurnToLeft() {
     Play(Sound::ButtonClick);
-    if (modelCount <= 0) return;
-    modelIndex = modelIndex <= 0 ? modelCount - 1 : modelIndex - 1;
-    RefreshCarousel(true);
-    SetButtonData();
+    if (carousel) carousel->TurnToLeft();
 }
 
 void LevelInfoControllor::TurnToRight() {
     Play(Sound::ButtonClick);
-    if (modelCount <= 0) return;
-    modelIndex = modelIndex >= modelCount - 1 ? 0 : modelIndex + 1;
-    RefreshCarousel(true);
-    SetButtonData();
+    if (carousel) carousel->TurnToRight();
 }
 
-void LevelInfoControllor::RefreshCarousel(bool /*dropIn*/) {}
+void LevelInfoControllor::SlideOnDown() {
+    if (carousel) carousel->SlideOnDown(engine::Input::PointerPosition());
+}
+
+void LevelInfoControllor::SlideOnUp() {
+    if (carousel) carousel->SlideOnUp(engine::Input::PointerPosition());
+}
 
 void LevelInfoControllor::UpgradeModel(int modelId) {
-    const int type = modelId / 100;
-    if (type < 1 || type > static_cast<int>(modelAllStateIds.size())) return;
-    modelAllStateIds[static_cast<size_t>(type - 1)] = modelId;
+    if (!carousel) return;
+    carousel->UpgradeModel(modelId);
+    SyncFromCarousel();
     SetButtonData();
 }
 
 void LevelInfoControllor::SetButtonData() {
     const int id = FrontModelId();
-    modelLevel = id % 100;
-    modelType = id / 100;
+    modelLevel = IDTool::GetModelLevel(id);
+    modelType = IDTool::GetModelType(id);
     const ModelData& models = ModelData::Instance();
-    const int price = models.GetZhaohuanCost(ModelData::GetValidId(id));
-    upgradeCount = price;
-    upgradeType = models.GetZhaohuanCostType(ModelData::GetValidId(id)) == Item::Jewel ? "Jewel" : "Coin";
-    if (CoinTypeGO) CoinTypeGO->SetActive(upgradeType == "Coin");
-    if (JewelTypeGO) JewelTypeGO->SetActive(upgradeType == "Jewel");
-    if (CoinTypeCostCountText) CoinTypeCostCountText->SetText(std::to_string(price));
-    if (JewelTypeCostCountText) JewelTypeCostCountText->SetText(std::to_string(price));
+    const int shown = ModelData::GetValidId(id);
+    const Item currency = models.GetZhaohuanCostType(shown);
+    upgradeCount = models.GetZhaohuanCost(shown);
+    upgradeType = PlayerData::ItemTypeName(currency);
+    if (CoinTypeGO) CoinTypeGO->SetActive(currency != Item::Jewel);
+    if (JewelTypeGO) JewelTypeGO->SetActive(currency == Item::Jewel);
+    if (CoinTypeCostCountText) CoinTypeCostCountText->SetText(std::to_string(upgradeCount));
+    if (JewelTypeCostCountText) JewelTypeCostCountText->SetText(std::to_string(upgradeCount));
     SetUpgradeCount();
     if (goZaohuanButton) goZaohuanButton->SetActive(modelLevel == 0);
 }
 
-void LevelInfoControllor::SetUpgradeCount() {}
+void LevelInfoControllor::SetUpgradeCount() {
+    if (!ZaohuanCountText) return;
+    const int count = FrontModelId() == 0 ? 0 : ToolController::GetTipCounnt(FrontModelId());
+    ZaohuanCountText->SetText(std::to_string(count));
+    if (engine::Node* dot = ZaohuanCountText->node()->parent()) dot->SetActive(count >= 1);
+}
 
 void LevelInfoControllor::Show() {
     UIBoxBase::Show();
@@ -235,12 +242,14 @@ void LevelInfoControllor::Show() {
     };
     slide(LeftContent, kLeftContentX);
     slide(RightContent, kRightContentX);
-    RefreshCarousel(false);
+    if (carousel) carousel->ShowFront();
+    if (pagePoint) pagePoint->SetPage(modelIndex);
     SetButtonData();
 }
 
 void LevelInfoControllor::Hide() {
     UIBoxBase::Hide();
+    if (carousel) carousel->HideAll();
     // The side panels wait off screen for the next slide in.
     if (LeftContent) LeftContent->SetLocalPosition(engine::Vec3(kLeftContentX - kPanelOffScreen, 0.f, 0.f));
     if (RightContent)
@@ -262,12 +271,16 @@ void LevelInfoControllor::BackOnClick() {
 
 void LevelInfoControllor::ZaohuanOnClick() {
     Play(Sound::ButtonClick);
-    if (modelLevel != 0) return;
+    const int front = FrontModelId();
+    if (front == 0 || IDTool::GetModelLevel(front) != 0) return;
+    // Paid in the currency the model table names; refused (nothing changes) when not covered.
+    ToolController::UpgradeModelEvent(front);
+}
+
+bool LevelInfoControllor::TestDriveDue(int level) {
     PlayerData& profile = PlayerData::Instance();
-    const Item currency = upgradeType == "Jewel" ? Item::Jewel : Item::Coin;
-    if (profile.GetItemNum(currency) < upgradeCount) return;
-    profile.ReduceItemNum(currency, upgradeCount);
-    profile.UpdateModelState(FrontModelId() + 1);
+    return profile.GetEachLevelFailCount() > kTestDriveFails && level >= kTestDriveFirstLevel &&
+           level <= kTestDriveLastLevel && profile.GetLevePlayCount() <= level;
 }
 
 void LevelInfoControllor::StartOnClick() {
@@ -275,21 +288,27 @@ void LevelInfoControllor::StartOnClick() {
     Play(Sound::ButtonClick);
     PlayerData& profile = PlayerData::Instance();
     const int front = FrontModelId();
-    if (front % 100 == 0) return;
+    if (front == 0) return;
+    // A hero the player does not own is offered for summoning instead of raced.
+    if (IDTool::GetModelLevel(front) == 0) {
+        if (KestranZhaohuanControllor* summon = KestranZhaohuanControllor::Instance) summon->InitData(front);
+        if (UIModuleManager* boxes = CurrentManager()) boxes->ShowModule(UISceneModuleType::KestranZhaohuan);
+        return;
+    }
     if (profile.GetItemNum(Item::Strength) < 1) return;
     profile.ReduceItemNum(Item::Strength, 1);
     profile.SetSelectedLevel(levelId);
     profile.SetGameMode(PlayerData::GameMode::Level);
     if (OnClickParticle) OnClickParticle->Play();
-    const bool testDrive = profile.GetEachLevelFailCount() > kTestDriveFails &&
-                           levelId >= kTestDriveFirstLevel && levelId <= kTestDriveLastLevel &&
-                           profile.GetLevePlayCount() <= levelId && modelCount >= 5;
+    const bool testDrive = TestDriveDue(levelId) && carousel && carousel->modelCount > kLoanSlot;
     if (testDrive) {
-        GlobalConst::TestDriveOwnModel = front;
-        modelIndex = modelCount - 1;
-        modelAllStateIds[4] = kLoanModelId;
+        // The player's own hero comes back once the race is left (the loading screen's landing).
+        if (!GlobalConst::IsTestDrive) GlobalConst::TestDriveOwnModel = front;
+        carousel->SetEntry(kLoanSlot, kLoanModelId);
+        carousel->SetModelIndex(kLoanSlot);
     }
     GlobalConst::IsTestDrive = testDrive;
+    if (!testDrive) GlobalConst::TestDriveOwnModel = 0;
     profile.SetSelectedModel(FrontModelId());
     starting_ = true;
     SetInputBlocked(true);

@@ -31,6 +31,8 @@ class LevelInfoControllor : public UIBoxBase {
     static inline LevelInfoControllor* Instance = nullptr;
     // The level racing hero 505 is lent for (the tutorial's step and the test drive).
     static constexpr int kLoanModelId = 505;
+    // The carousel entry the lent hero takes (the fifth hero).
+    static constexpr int kLoanSlot = 4;
     // Seconds the level icon flies before the race loads.
     static constexpr float kIconFlySeconds = 0.6f;
     // Where the side panels rest once slid in (local x).
@@ -66,7 +68,8 @@ class LevelInfoControllor : public UIBoxBase {
     // The hero carousel (the heroes on the UI model layer, the swipe, the drop-in).
     HeroCarousel* carousel = nullptr;
 
-    // Carousel position (0-based), hero count, and the type and level of the hero in front.
+    // Carousel position (0-based), hero count, and the type and level of the hero in front (kept
+    // in step with the carousel).
     int modelIndex = 0;
     int modelCount = 0;
     int modelType = 1;
@@ -74,7 +77,8 @@ class LevelInfoControllor : public UIBoxBase {
     // The unlock price of the hero in front: "Coin" or "Jewel", and the amount.
     std::string upgradeType = "Coin";
     int upgradeCount = 0;
-    // One state id per hero type, in type order (type × 100 when not owned).
+    // One state id per hero type, in type order (type × 100 when not owned), as the carousel has
+    // them.
     std::vector<int> modelAllStateIds;
     // The level shown.
     int levelId = 1;
@@ -99,6 +103,9 @@ class LevelInfoControllor : public UIBoxBase {
     void TurnToRight();
     // The profile stored a hero's new state id: replace the entry of its type and refresh.
     void UpgradeModel(int modelId);
+    // The swipe area over the heroes was pressed / let go.
+    void SlideOnDown();
+    void SlideOnUp();
     // The red-dot count of affordable upgrades for the hero in front.
     void SetUpgradeCount();
     // Spends one strength and starts the race of the level with the hero in front (a hero not
@@ -108,6 +115,9 @@ class LevelInfoControllor : public UIBoxBase {
     void ZaohuanOnClick();
     void BackOnClick();
 
+    // A start of `level` now is a test drive: the selected level failed more than twice, a level
+    // of 3 … 10, and no more races started there than its number.
+    static bool TestDriveDue(int level);
     // The mission text: the mission's description with its "N" replaced by `number`.
     static std::string MissionText(const std::string& desc, int number);
     // The state id of the hero in front.
@@ -116,9 +126,9 @@ class LevelInfoControllor : public UIBoxBase {
     bool IsStarting() const { return starting_; }
 
   private:
-    void BuildModelStates();
+    void BuildCarousel();
+    void SyncFromCarousel();
     void SetButtonData();
-    void RefreshCarousel(bool dropIn);
     void LoadRace();
     void SetInputBlocked(bool blocked);
 
@@ -126,6 +136,7 @@ class LevelInfoControllor : public UIBoxBase {
     engine::UISprite* DropIcon(int index) const;
 
     int modelChangeHandle_ = 0;
+    int redDotHandle_ = 0;
     bool starting_ = false;
 };
 

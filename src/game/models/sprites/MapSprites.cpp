@@ -46,6 +46,9 @@ void MapSprites::Register(engine::SpriteLibrary& library) {
     library.Register("btn_level_yellow", LevelButton(kYellow, kWhite));
     library.Register("btn_level_gray", LevelButton(kGrey, kSteel));
     library.Register("map_road", Road());
+    // The page dots under a carousel, and the one of the page shown.
+    library.Register("info_page_dot", Shape({Outlined(Disc(Vec2(0.f), 0.4f, Alpha(kSteel, 0.8f)), 0.1f)}));
+    library.Register("info_page_dot_on", Shape({Outlined(Shaded(Disc(Vec2(0.f), 0.44f, kYellow)), 0.1f)}));
     // The red counter dot on a button with something to spend.
     library.Register("tip_red_dot", Shape(Badge(kRed, 0.44f)));
     // A soft white ground the map tints with each theme's colour.
