@@ -6,6 +6,7 @@
 #include "game/flow/GameSceneBuilder.h"
 #include "game/flow/LoadingPage.h"
 #include "game/menu/MenuBoxes.h"
+#include "game/menu/MenuLandingBoxes.h"
 #include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
 #include "game/ui/MarvoMain.h"
@@ -36,6 +37,7 @@ UIManager* UISceneBuilder::Build(engine::World& world) {
     // The service first, so that the boot component finds it awake.
     world.CreateNode("AndroidPackage")->AddComponent<AndroidPackage>();
     world.CreateNode("MarvoMain")->AddComponent<MarvoMain>();
+    world.CreateNode("MenuLanding")->AddComponent<MenuLandingBoxes>();
     return static_cast<UIManager*>(UISceneSetup::Build(world, SceneType::UIScene));
 }
 

@@ -6,6 +6,7 @@
 #include "game/models/sprites/HudSprites.h"
 #include "game/models/sprites/ItemSprites.h"
 #include "game/models/sprites/LevelSprites.h"
+#include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
 
@@ -17,6 +18,7 @@ void SpriteModels::Register() {
     sprites::HeroSprites::Register(library);
     sprites::BadgeSprites::Register(library);
     sprites::LevelSprites::Register(library);
+    sprites::MapSprites::Register(library);
     sprites::HudSprites::RegisterHud(library);
     sprites::HudSprites::RegisterDialog(library);
     sprites::ScoreSprites::Register(library);
