@@ -25,8 +25,8 @@ engine::Node* BuildExitGame(engine::World& world) {
                                               Vec2(240.f, 80.f), [box] { box->CancelOnClick(); });
     kit.KeyHint(cancel->node(), "Esc", Vec2(0.f, -58.f));
     // "Sure" in the name puts the focus on it first.
-    engine::UIButton* sure = kit.TextButton(root, "ExitSureBtn", "Quit", Vec2(135.f, -90.f), Vec2(240.f, 80.f),
-                                            [box] { box->SureOnClick(); });
+    engine::UIButton* sure = kit.TextButton(root, "ExitSureBtn", "Quit", Vec2(135.f, -90.f),
+                                            Vec2(240.f, 80.f), [box] { box->SureOnClick(); });
     box->goCancelButton = cancel->node();
     box->goSureButton = sure->node();
     return root;

@@ -55,8 +55,8 @@ engine::Node* BuildSetting(engine::World& world) {
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(680.f, 520.f), 0);
     kit.Label(root, "Title", "Settings", Vec2(0.f, 200.f), 48.f, 3, RaceBoxKit::kGold);
-    engine::UIButton* close = kit.Button(root, "SettingCloseBtn", "ui_close", Vec2(310.f, 230.f), Vec2(68.f, 68.f),
-                                         [box] { box->CloseOnClick(); });
+    engine::UIButton* close = kit.Button(root, "SettingCloseBtn", "ui_close", Vec2(310.f, 230.f),
+                                         Vec2(68.f, 68.f), [box] { box->CloseOnClick(); });
     kit.KeyHint(close->node(), "Esc", Vec2(0.f, -48.f));
     box->goCloseButton = close->node();
 
@@ -73,11 +73,11 @@ engine::Node* BuildSetting(engine::World& world) {
                                     Vec2(0.f, -120.f), 24.f, 3, RaceBoxKit::kKeyHint);
 
     box->BottomTran = kit.Group(root, "Bottom", Vec2(0.f, -200.f));
-    box->goAboutButton = kit.TextButton(box->BottomTran, "AboutBtn", "About", Vec2(-80.f, 0.f), Vec2(150.f, 64.f),
-                                        [box] { box->AboutOnClick(); })
+    box->goAboutButton = kit.TextButton(box->BottomTran, "AboutBtn", "About", Vec2(-80.f, 0.f),
+                                        Vec2(150.f, 64.f), [box] { box->AboutOnClick(); })
                              ->node();
-    box->goMoreButton = kit.TextButton(box->BottomTran, "MoreGameBtn", "More", Vec2(80.f, 0.f), Vec2(150.f, 64.f),
-                                       [box] { box->MoreGameOnClick(); })
+    box->goMoreButton = kit.TextButton(box->BottomTran, "MoreGameBtn", "More", Vec2(80.f, 0.f),
+                                       Vec2(150.f, 64.f), [box] { box->MoreGameOnClick(); })
                             ->node();
     return root;
 }

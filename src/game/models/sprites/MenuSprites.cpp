@@ -53,8 +53,6 @@ void MenuSprites::Register(engine::SpriteLibrary& library) {
     library.Register("menu_btn_signin", IconButton(kCyan, "S"));
     library.Register("menu_btn_smashegg", IconButton(kBrown, "G"));
     library.Register("menu_btn_heroes", IconButton(kRed, "H"));
-    library.Register("menu_btn_arrow_left", IconButton(kBlue, "<"));
-    library.Register("menu_btn_arrow_right", IconButton(kBlue, ">"));
     library.Register("menu_btn_level", PlayButton(kLime, kGreen));
     library.Register("menu_btn_endless", PlayButton(kCyan, kBlue));
     library.Register("menu_red_dot", Shape(Badge(kRed, 0.44f)));
