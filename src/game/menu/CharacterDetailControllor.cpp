@@ -226,6 +226,18 @@ CharacterDetailControllor::UpgradeResult CharacterDetailControllor::UpgradeModel
             fx->SetActive(true);
             if (auto* ps = fx->GetComponent<engine::ParticleSystem>()) ps->Play();
         }
+        // The hero swells for a moment as it levels up.
+        if (engine::Node* model = carousel->CurrentModel()) {
+            const engine::Vec3 size = engine::Vec3(carousel->modelScale);
+            engine::Tweens::Kill("UpgradePulse");
+            model->SetLocalScale(size);
+            engine::Tweens::Scale(model, size * 1.15f, 0.15f)
+                .SetEase(engine::Ease::OutQuad)
+                .SetId("UpgradePulse")
+                .OnComplete([model, size] {
+                    engine::Tweens::Scale(model, size, 0.15f).SetEase(engine::Ease::InQuad);
+                });
+        }
     }
     SetButtonData();
     return result;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/PrefabRegistry.h"
+#include "game/menu/CharacterDetailBox.h"
+#include "game/menu/KestranZhaohuanBox.h"
+#include "game/menu/PropertyDisplayBox.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -13,7 +16,11 @@ void MenuBoxes::RegisterTemplates() {
     using Row = std::pair<T, engine::PrefabRegistry::Builder>;
     engine::PrefabRegistry& prefabs = engine::PrefabRegistry::Instance();
     // One row per box; each box's builder sits beside its controller.
-    const std::vector<Row> boxes = {};
+    const std::vector<Row> boxes = {
+        {T::PropertyDisplay, BuildPropertyDisplay},
+        {T::CharacterDetail, BuildCharacterDetail},
+        {T::KestranZhaohuan, BuildKestranZhaohuan},
+    };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);
 }
 
