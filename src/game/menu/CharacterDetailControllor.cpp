@@ -314,6 +314,8 @@ void CharacterDetailControllor::Hide() {
         boxes->HideModule(UISceneModuleType::CharacterDetail);
         if (InRaceScene()) boxes->HideModule(UISceneModuleType::PropertyDisplay);
     }
+    // The currency bar goes back to the layer of the box now on top.
+    if (PropertyDisplayControllor::Instance) PropertyDisplayControllor::Instance->ChangeLayer();
     ClosedEvent.Invoke(modelIndex());
 }
 
