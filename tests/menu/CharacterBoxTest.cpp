@@ -11,6 +11,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/menu/HeroCarousel.h"
@@ -146,6 +147,9 @@ TEST_F(CharacterBoxTest, TheCurrencyBarFollowsTheTopBoxsLayer) {
     ShowBox(0);
     EXPECT_EQ(bar->node()->layer(), 12);
     EXPECT_EQ(bar->CoinCountText->node()->layer(), 12);
+    // Drawn over the box (and so over its backdrop) on that layer.
+    EXPECT_GT(bar->GetComponent<engine::UIPanel>()->sortingOrder,
+              Box()->GetComponent<engine::UIPanel>()->sortingOrder);
     Box()->BackOnClick();
     Frames(20);
     EXPECT_EQ(bar->node()->layer(), 5);

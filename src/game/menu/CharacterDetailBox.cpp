@@ -30,10 +30,9 @@ StatRow Stat(RaceBoxKit& kit, engine::Node* parent, const std::string& name, con
              const std::string& icon, float y) {
     engine::Node* row = kit.Group(parent, name, Vec2(0.f, y));
     kit.Sprite(row, "Icon", icon, Vec2(-140.f, 0.f), Vec2(54.f, 54.f), 2);
-    engine::UILabel* title = kit.Label(row, "Name", caption, Vec2(-100.f, 14.f), 22.f, 3);
-    title->alignment = engine::TextAlignment::Left;
-    engine::UILabel* value = kit.Label(row, "Value", "", Vec2(150.f, 14.f), 22.f, 3, RaceBoxKit::kGold);
-    value->alignment = engine::TextAlignment::Right;
+    // Labels are centred on their position: the name on the left, the value on the right.
+    kit.Label(row, "Name", caption, Vec2(-45.f, 14.f), 22.f, 3);
+    engine::UILabel* value = kit.Label(row, "Value", "", Vec2(100.f, 14.f), 22.f, 3, RaceBoxKit::kGold);
     kit.Sprite(row, "BarBack", "ui_stat_back", Vec2(25.f, -14.f), Vec2(kBarSize.x + 4.f, kBarSize.y + 4.f),
                2);
     StatRow out{};
@@ -80,16 +79,14 @@ engine::Node* BuildCharacterDetail(engine::World& world) {
     box->textShapeTimeValue = shape.value;
     box->imageShapeTimeCurLevel = shape.cur;
     box->imageShapeTimeNextLevel = shape.next;
-    engine::Node* skill = kit.Group(left, "Skill", Vec2(0.f, -140.f));
-    kit.Sprite(skill, "Plate", "hud_mission_slot", Vec2(0.f, -10.f), Vec2(330.f, 150.f), 1);
+    engine::Node* skill = kit.Group(left, "Skill", Vec2(0.f, -150.f));
+    kit.Sprite(skill, "Plate", "hud_mission_slot", Vec2(0.f), Vec2(320.f, 140.f), 1);
     box->imageBuff1Icon =
-        kit.Sprite(skill, "Buff1Icon", "skill_afterburner", Vec2(-125.f, 20.f), Vec2(64.f, 64.f), 2);
-    box->textBuff1Name = kit.Label(skill, "Buff1Name", "", Vec2(-80.f, 32.f), 24.f, 3, RaceBoxKit::kGold);
-    box->textBuff1Name->alignment = engine::TextAlignment::Left;
-    box->enableDesc1Text = kit.Label(skill, "EnableDesc1", "", Vec2(150.f, 32.f), 20.f, 3);
-    box->enableDesc1Text->alignment = engine::TextAlignment::Right;
-    box->textBuff1Info = kit.Label(skill, "Buff1Info", "", Vec2(10.f, -35.f), 19.f, 3);
-    box->textBuff1Info->maxWidth = 300.f;
+        kit.Sprite(skill, "Buff1Icon", "skill_afterburner", Vec2(-115.f, 26.f), Vec2(56.f, 56.f), 2);
+    box->textBuff1Name = kit.Label(skill, "Buff1Name", "", Vec2(-10.f, 30.f), 24.f, 3, RaceBoxKit::kGold);
+    box->enableDesc1Text = kit.Label(skill, "EnableDesc1", "", Vec2(105.f, 30.f), 20.f, 3);
+    box->textBuff1Info = kit.Label(skill, "Buff1Info", "", Vec2(0.f, -28.f), 19.f, 3);
+    box->textBuff1Info->maxWidth = 280.f;
 
     // Right: the hero's stage, arrows, dots and the button.
     engine::Node* right =

@@ -203,7 +203,8 @@ void CharacterDetailControllor::SetModelInfo(int id) {
     raceboxes::SetText(textBuff1Name, models.GetLevelSkill(id));
     raceboxes::SetText(textBuff1Info, models.GetLevelSkillDesc(id));
     if (imageBuff1Icon) imageBuff1Icon->spriteName = models.GetLevelSkillIcon(id);
-    raceboxes::SetText(enableDesc1Text, "Level：" + std::to_string(models.GetSkillLevel(id)));
+    // The level the skill comes with (the font has no full-width colon).
+    raceboxes::SetText(enableDesc1Text, "Level: " + std::to_string(models.GetSkillLevel(id)));
 }
 
 CharacterDetailControllor::UpgradeResult CharacterDetailControllor::ZaohuanOnClick() {
