@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Node.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -67,6 +69,30 @@ TEST_F(CharacterBoxTest, TheCarouselWrapsBothWaysAndThePageDotFollows) {
     const std::vector<engine::Vec3>& dots = Box()->pagePoint->backPos;
     ASSERT_EQ(dots.size(), 5u);
     EXPECT_FLOAT_EQ(dots.front().x, -dots.back().x);
+}
+
+TEST_F(CharacterBoxTest, ASwipeOverTheStageTurnsTheCarousel) {
+    BootMenu();
+    ASSERT_NE(Box(), nullptr);
+    ShowBox(1);
+    Frames(15);
+    // Screen pixels from the bottom left; the stage is right of the centre.
+    auto swipe = [&](float fromX, float toX) {
+        engine::Input::PushPointer(0, engine::PointerPhase::Down, engine::Vec2(fromX, 400.f));
+        Frames();
+        engine::Input::PushPointer(0, engine::PointerPhase::Move, engine::Vec2(toX, 400.f));
+        Frames();
+        engine::Input::PushPointer(0, engine::PointerPhase::Up, engine::Vec2(toX, 400.f));
+        Frames();
+    };
+    swipe(800.f, 900.f);  // to the right: the one before
+    EXPECT_EQ(Box()->modelIndex(), 0);
+    swipe(900.f, 800.f);  // to the left: the next
+    EXPECT_EQ(Box()->modelIndex(), 1);
+    swipe(850.f, 870.f);  // too short
+    EXPECT_EQ(Box()->modelIndex(), 1);
+    // The swipe area is no button for the focus to land on.
+    for (engine::UIButton* button : Box()->BoxAllButtonList) EXPECT_NE(button->node(), Box()->SlideArea);
 }
 
 TEST_F(CharacterBoxTest, ADamagedStartIndexIsClamped) {

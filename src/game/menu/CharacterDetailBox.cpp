@@ -1,8 +1,10 @@
 #include "game/menu/CharacterDetailBox.h"
 
 #include "engine/Node.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIClippedSprite.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
@@ -95,17 +97,17 @@ engine::Node* BuildCharacterDetail(engine::World& world) {
     kit.Sprite(right, "Stage", "ui_hero_stage", Vec2(0.f, -60.f), Vec2(330.f, 110.f), 0);
     box->modelListContainer = kit.Group(right, "ModelList", Vec2(0.f, -40.f));
     carousel->modelListContainer = box->modelListContainer;
-    // Swipes over the stage turn the carousel.
-    engine::UIButton* slide =
-        kit.Button(right, "CharacterSlideArea", "", Vec2(0.f, 40.f), Vec2(360.f, 300.f), nullptr, 0);
-    slide->pressedScale = 1.f;
-    slide->onPress.push_back([box](bool pressed) {
+    // Swipes over the stage turn the carousel (a hit area, not a button: the focus skips it).
+    engine::Node* slide = kit.Group(right, "CharacterSlideArea", Vec2(0.f, 40.f));
+    slide->AddComponent<engine::UIBoxCollider>(Vec2(360.f, 300.f));
+    auto* swipe = slide->AddComponent<engine::UIEventListener>();
+    swipe->onPress.push_back([box](bool pressed) {
         if (pressed)
             box->SlideOnDown();
         else
             box->SlideOnUp();
     });
-    box->SlideArea = slide->node();
+    box->SlideArea = slide;
     box->goLeftButton = kit.Button(
                                right, "CharacterLeftBtn", "ui_arrow_left", Vec2(-200.f, 40.f),
                                Vec2(72.f, 72.f), [box] { box->LeftOnClick(); }, 3)
