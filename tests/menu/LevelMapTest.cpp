@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/data/LevelData.h"
+#include "game/menu/LevelItemJsonData.h"
+#include "menu/MenuTestSupport.h"
+
+namespace {
+
+using game::LevelSelectItem;
+using game::UISceneModuleType;
+using menutest::MenuScene;
+
+bool Shown(const engine::Node* n) {
+    return n && n->activeInHierarchy();
+}
+
+int StarsShown(const LevelSelectItem* item) {
+    if (!Shown(item->StarContainer)) return 0;
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += Shown(item->YellowStarTran->Find("Star" + std::to_string(i))) ? 1 : 0;
+    return n;
+}
+
+class LevelMap : public MenuScene {};
+
+TEST_F(LevelMap, ButtonsShowStarsFacesHeadIconsAndLocksByProgress) {
+    profile().SetLevelStarState({3, 1, 2, 0});
+    profile().SetCurrentChallengeLevel(5);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(2);
+    struct Case {
+        int level;
+        const char* face;
+        bool headIcon, grayIcon;
+        int stars;
+        bool enabled, locked, particle;
+    };
+    const std::vector<Case> cases = {
+        {1, "btn_level_color", false, false, 3, true, false, false},
+        {2, "btn_level_green", true, false, 1, true, false, false},
+        {3, "btn_level_green", true, false, 2, true, false, false},
+        {4, "btn_level_green", true, false, 0, true, false, false},
+        {5, "btn_level_yellow", true, false, 0, true, false, true},
+        {6, "btn_level_gray", false, true, 0, false, true, false},
+        {32, "btn_level_gray", false, true, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        LevelSelectItem* item = Level(c.level);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->IconImage->spriteName, c.face);
+        EXPECT_EQ(Shown(item->IconHeadImage->node()), c.headIcon);
+        EXPECT_EQ(Shown(item->IconHeadGrayImage->node()), c.grayIcon);
+        EXPECT_EQ(StarsShown(item), c.stars);
+        EXPECT_EQ(item->goLevelButton->GetComponent<engine::UIButton>()->isEnabled, c.enabled);
+        EXPECT_EQ(item->lockFlag, c.locked);
+        EXPECT_EQ(Shown(item->LockImage), c.locked);
+        EXPECT_EQ(item->LevelPS->isPlaying(), c.particle);
+    }
+    // A locked level ignores a press.
+    Level(6)->LevelOnClick();
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    Level(3)->LevelOnClick();
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 3);
+}
+
+TEST_F(LevelMap, ANewPlayerSeesLevelOneNextAndItsInfoOpensByItself) {
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(1);
+    EXPECT_EQ(Level(1)->IconImage->spriteName, "btn_level_yellow");
+    EXPECT_TRUE(Level(1)->LevelPS->isPlaying());
+    for (int level = 2; level <= 32; ++level) EXPECT_TRUE(Level(level)->lockFlag) << level;
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    game.Frames(5);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 1);
+    // Back walks info → map → the menu.
+    info()->Back();
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    map()->Back();
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::MainInterface);
+    EXPECT_FALSE(map()->node()->activeSelf());
+}
+
+TEST(LevelSelectItemText, LevelNumbersHaveTwoDigitsAtLeast) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {32, "32"}};
+    for (const auto& [level, text] : cases) EXPECT_EQ(LevelSelectItem::LevelLabel(level), text) << level;
+}
+
+TEST_F(LevelMap, ButtonsAreNamedAndLabelledByLevel) {
+    Boot();
+    EXPECT_EQ(Level(9)->LevelText->text, "09");
+    EXPECT_EQ(Level(10)->LevelText->text, "10");
+    EXPECT_EQ(Level(10)->levelId, 10);
+}
+
+TEST_F(LevelMap, CentringFollowsTheLevelAndStopsAtTheEndOfTheMap) {
+    profile().SetLevelStarState(std::vector<int>(11, 2));
+    profile().SetCurrentChallengeLevel(12);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(1);
+    const engine::Node* content = map()->ItemContainer;
+    // Showing centres the level to play next.
+    EXPECT_FLOAT_EQ(content->localPosition().x, -Level(12)->node()->localPosition().x);
+    struct Case {
+        int level;
+        float x;
+    };
+    // Level 1 lies left of the middle; level 32 beyond 7900 − 800.
+    for (const Case& c : std::vector<Case>{{1, 0.f}, {5, -620.f}, {32, -7100.f}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_GT(Level(c.level)->node()->localPosition().x, c.level == 32 ? 7100.f : -1e9f);
+        map()->SetCenterPosition(Level(c.level)->goLevelButton);
+        EXPECT_FLOAT_EQ(content->localPosition().x, c.x);
+    }
+    // Anything but a level button centres the level to play next.
+    map()->SetCenterPosition(nullptr);
+    EXPECT_FLOAT_EQ(content->localPosition().x, -Level(12)->node()->localPosition().x);
+}
+
+TEST_F(LevelMap, TheLayoutRunsLeftToRightWithOneButtonPerShippedLevel) {
+    const std::vector<engine::Vec3> layout = game::LevelItemJsonData::Load();
+    ASSERT_EQ(static_cast<int>(layout.size()), game::LevelData::Instance().GetDataRow());
+    for (size_t i = 1; i < layout.size(); ++i) {
+        EXPECT_GT(layout[i].x - layout[i - 1].x, 150.f) << i;
+        EXPECT_LT(std::abs(layout[i].y), 250.f) << i;
+    }
+}
+
+TEST_F(LevelMap, MoreLevelsThanButtonsOrFewerShowTheSmallerCountAndSayIt) {
+    // A level table of three levels against the map's 32 buttons.
+    std::string table =
+        "Id,DropItemRewardIdList,DropItemRewardIdListCount,MissionIdList,MissionNumList,LevelAward1Star,"
+        "LevelAward2Star,LevelAward3Star,LevelIcon,AheadDis,LastDis\r\n";
+    for (int i = 1; i <= 3; ++i)
+        table += std::to_string(i) + ",10|11|12,3|3|3,1|2|3,3|60|1,1=90,1=135,2=3,level_snow,60,250\r\n";
+    game::LevelData::ResetInstance(std::make_unique<game::LevelData>(game::TableText{table}));
+    engine::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Contains("the map has 32 level buttons for 3 levels; 3 are shown"));
+    EXPECT_EQ(map()->Items().size(), 3u);
+    EXPECT_EQ(Level(4), nullptr);
+    game::LevelData::ResetInstance();
+}
+
+TEST(LevelItemJsonDataParse, BrokenEntriesAreLoggedAndKeptInLine) {
+    engine::LogCapture log;
+    const auto positions = game::LevelItemJsonData::Parse(
+        R"({"level0": "10|20|0", "level1": "x|2|0", "level3": "5|6", "level2": "300|-4.5|1"})");
+    ASSERT_EQ(positions.size(), 4u);
+    EXPECT_EQ(positions[0], engine::Vec3(10.f, 20.f, 0.f));
+    // A broken entry goes one step right of the one before.
+    EXPECT_EQ(positions[1], engine::Vec3(265.f, 20.f, 0.f));
+    EXPECT_EQ(positions[2], engine::Vec3(300.f, -4.5f, 1.f));
+    EXPECT_EQ(positions[3], engine::Vec3(555.f, -4.5f, 1.f));
+    EXPECT_TRUE(log.Contains("\"level1\" is not three numbers"));
+    EXPECT_TRUE(log.Contains("\"level3\" is not three numbers"));
+    EXPECT_TRUE(game::LevelItemJsonData::Parse("[1, 2]").empty());
+    EXPECT_TRUE(game::LevelItemJsonData::Parse("not json").empty());
+    EXPECT_TRUE(log.Contains("is not a JSON object"));
+}
+
+}  // namespace
