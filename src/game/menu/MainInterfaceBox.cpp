@@ -7,6 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
@@ -77,7 +78,8 @@ void BuildHero(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root
     box->modelListContainer = kit.Group(hero, "modelListContainer", Vec2(0.f, -70.f));
     engine::Node* area = kit.Group(hero, "HeroSwipeArea", Vec2(0.f, 0.f));
     area->AddComponent<engine::UIBoxCollider>(Vec2(290.f, 360.f));
-    auto* swipe = area->AddComponent<engine::UIButton>();
+    // A hit area, not a button: the focus skips it.
+    auto* swipe = area->AddComponent<engine::UIEventListener>();
     swipe->onPress.push_back([box](bool pressed) { pressed ? box->SlideOnDown() : box->SlideOnUp(); });
     kit.Button(hero, "HeroLeftBtn", "hud_btn_left", Vec2(-190.f, 0.f), Vec2(84.f, 84.f),
                [box] { box->LeftOnClick(); });
