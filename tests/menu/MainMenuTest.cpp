@@ -18,6 +18,7 @@
 #include "engine/ui/UISlider.h"
 #include "game/data/ModelData.h"
 #include "game/menu/CharacterDetailControllor.h"
+#include "game/menu/ComplainControllor.h"
 #include "game/menu/ExitGameControllor.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/MainInterfaceControllor.h"
@@ -436,6 +437,30 @@ TEST_F(MainMenuTest, TheHostGetsTheSdkExitAndTheAboutAndMoreGamesPages) {
     for (const std::string& c : host.calls)
         if (std::find(expected.begin(), expected.end(), c) != expected.end()) seen.push_back(c);
     EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheComplaintBoxShowsTheHostsNumberAndClosesOnOk) {
+    Boot();
+    game::ComplainControllor* box = nullptr;
+    for (const char* number : {"-", "400-800-1234"}) {
+        game::PlatformSetting::Instance()->SetTelephoneNumber(number);
+        engine::LogCapture log;
+        Press("ComplainButton");
+        ASSERT_EQ(boxes()->curBoxType, T::Complain);
+        box = game::ComplainControllor::Instance;
+        EXPECT_TRUE(log.Contains("Disable SendEvent"));  // the level report, switched off
+        EXPECT_EQ(box->PhoneComplainNO->node()->activeSelf(), std::string(number) != "-") << number;
+        if (std::string(number) != "-") {
+            EXPECT_EQ(box->PhoneComplainNO->text, number);
+        }
+        box->ComplainOnClick();
+        game.Frames(15);
+        EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
+    }
 }
 
 }  // namespace
