@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AudioController.h"
+#include "engine/AudioObject.h"
 #include "engine/Node.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -19,6 +21,8 @@
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
+#include "game/menu/ToolController.h"
+#include "game/sound/AudioManger.h"
 #include "menu/MenuTestSupport.h"
 
 namespace {
@@ -161,6 +165,32 @@ TEST_F(CharacterBoxTest, UpgradingThroughTheBoxPaysRefreshesAndTellsTheOtherBoxe
     EXPECT_EQ(closed, std::vector<int>({3}));
     EXPECT_FALSE(Box()->node()->activeSelf());
     EXPECT_EQ(ActiveModels(), 0);
+}
+
+TEST_F(CharacterBoxTest, ReachingTheSkillLevelAndTheTopLevelSoundDifferently) {
+    Profile().SetModelState({101});
+    Profile().SetItemNum(PlayerData::ItemType::Coin, 1000000);
+    Profile().SetItemNum(PlayerData::ItemType::Jewel, 1000);
+    BootMenu();
+    engine::AudioController* toolkit = game::AudioManger::AudioPool->GetComponent<engine::AudioController>();
+    ASSERT_NE(toolkit, nullptr);
+    auto playing = [&](const std::string& id) {
+        for (engine::AudioObject* o : toolkit->GetPlayingAudioObjects())
+            if (o->id() == id) return true;
+        return false;
+    };
+    // Shipped hero 1: skill at level 3, top level 5.
+    const std::pair<int, const char*> steps[] = {
+        {101, ""}, {102, "UpgredeMidLevel"}, {103, ""}, {104, "UpgredeMaxLevel"}};
+    for (const auto& [from, sound] : steps) {
+        toolkit->StopAll();
+        Frames();
+        ASSERT_EQ(game::ToolController::UpgradeModelEvent(from),
+                  game::ToolController::UpgradeResult::Upgraded)
+            << from;
+        EXPECT_EQ(playing("UpgredeMidLevel"), std::string(sound) == "UpgredeMidLevel") << from;
+        EXPECT_EQ(playing("UpgredeMaxLevel"), std::string(sound) == "UpgredeMaxLevel") << from;
+    }
 }
 
 TEST_F(CharacterBoxTest, TheCurrencyBarFollowsTheTopBoxsLayer) {
