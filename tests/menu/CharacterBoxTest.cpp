@@ -10,6 +10,7 @@
 #include "engine/AudioController.h"
 #include "engine/AudioObject.h"
 #include "engine/Node.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -232,6 +233,34 @@ TEST_F(CharacterBoxTest, TheCurrencyBarCountsToNewBalancesAndShowsTheCountdown) 
     Wait(61.f);
     Frames();
     EXPECT_EQ(Text(bar->StrengthRecoverCountTimeText), "3:59");
+}
+
+// A stand-in strength box: the "+" on the bar opens it.
+class StrengthStandIn : public game::UIBoxBase {};
+
+TEST_F(CharacterBoxTest, TheBarHasNoPlusWithoutAStrengthBox) {
+    BootMenu();
+    ASSERT_NE(PropertyDisplayControllor::Instance, nullptr);
+    EXPECT_EQ(PropertyDisplayControllor::Instance->node()->FindDeep("AddStrengthBtn"), nullptr);
+}
+
+TEST_F(CharacterBoxTest, WithAStrengthBoxThePlusOpensIt) {
+    const std::string name = game::UISceneModuleTypeName(UISceneModuleType::Strength);
+    struct Unregister {
+        std::string name;
+        ~Unregister() { engine::PrefabRegistry::Instance().Unregister(name); }
+    } unregister{name};
+    engine::PrefabRegistry::Instance().Register(name, [name](engine::World& w) {
+        engine::Node* root = w.CreateNode(name);
+        root->AddComponent<StrengthStandIn>();
+        return root;
+    });
+    BootMenu();
+    PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->node()->FindDeep("AddStrengthBtn"), nullptr);
+    bar->AddStrengthOnClick();
+    EXPECT_EQ(game::UIManager::Instance->curBoxType, UISceneModuleType::Strength);
 }
 
 TEST_F(CharacterBoxTest, InTheRaceSceneTheCarouselStaysOnTheRacedHero) {
