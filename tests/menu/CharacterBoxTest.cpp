@@ -100,6 +100,16 @@ TEST_F(CharacterBoxTest, ASwipeOverTheStageTurnsTheCarousel) {
     for (engine::UIButton* button : Box()->BoxAllButtonList) EXPECT_NE(button->node(), Box()->SlideArea);
 }
 
+TEST_F(CharacterBoxTest, ADamagedStoredLevelIsShownAtTheTopLevel) {
+    Profile().SetModelState({150, 203});
+    BootMenu();
+    ASSERT_NE(Box(), nullptr);
+    ShowBox(0);
+    EXPECT_EQ(Carousel()->CurrentId(), 105);
+    EXPECT_TRUE(Box()->goMaxLevelButton->activeSelf());
+    EXPECT_EQ(Text(Box()->textTitle), "Orvane Lvl.5");
+}
+
 TEST_F(CharacterBoxTest, ADamagedStartIndexIsClamped) {
     BootMenu();
     ASSERT_NE(Box(), nullptr);
