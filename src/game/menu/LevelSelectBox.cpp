@@ -73,6 +73,8 @@ engine::Node* BuildLevelItem(engine::World& world) {
     engine::Node* root = kit.Root(LevelSelectControllor::kItemTemplate);
     auto* item = root->AddComponent<LevelSelectItem>();
     item->LevelPS = CurrentLevelSparkles(kit, root);
+    // The glow that marks the level to play next on every device.
+    kit.Sprite(item->LevelPS->node(), "CurrentGlow", "hud_prop_glow", Vec2(0.f), Vec2(170.f, 170.f), 0);
     item->LevelPS->node()->SetActive(false);
     item->IconHeadImage =
         kit.Sprite(root, "IconHeadImage", "level_harbour", Vec2(0.f, 96.f), Vec2(84.f, 84.f), 1);

@@ -34,6 +34,8 @@ constexpr float kRoadOverlap = 10.f;
 // The theme zones behind the road: their height, and how far the first and last reach out.
 constexpr float kZoneHeight = 560.f;
 constexpr float kZoneMargin = 600.f;
+// The first zone's name stands this far left of the first button.
+constexpr float kFirstSignOffset = 190.f;
 
 void Play(AudioManger::SoundName sound) {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(sound);
@@ -191,7 +193,9 @@ void LevelSelectControllor::BuildRoad(const std::vector<engine::Vec3>& positions
         ground->color = ThemeColor(icon);
         ground->depth = 0;
         engine::Node* title = w.CreateNode("ZoneTitle", zone);
-        title->SetLocalPosition(engine::Vec3(0.f, kZoneHeight * 0.5f - 46.f, 0.f));
+        // The zone's name stands at its start, below the road, like a sign at a border.
+        const float signX = first == 0 ? positions[0].x - kFirstSignOffset : left;
+        title->SetLocalPosition(engine::Vec3(signX - (left + right) * 0.5f, -kZoneHeight * 0.5f + 34.f, 0.f));
         auto* label = title->AddComponent<engine::UILabel>();
         label->fontSize = 30.f;
         label->outline = true;
