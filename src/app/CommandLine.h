@@ -55,6 +55,10 @@ struct Options {
     std::string screenshotFile;
     // `--bench-frames N`: time N frames of an autopiloted race in an uncapped window (0: none).
     int benchFrames = 0;
+    // `--now YYYY-MM-DDTHH:MM:SS`: the wall clock starts at this local time (Unix seconds) and
+    // runs on with the game's clock; without it the game reads the system clock.
+    int64_t now = 0;
+    bool nowSet = false;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

@@ -18,15 +18,15 @@
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "menu/MenuTestSupport.h"
+#include "menu/LevelBoxTestSupport.h"
 
 namespace {
 
 using game::GlobalConst;
 using game::LevelInfoControllor;
 using game::UISceneModuleType;
-using menutest::Item;
-using menutest::MenuScene;
+using levelboxtest::Item;
+using levelboxtest::MenuScene;
 
 class LevelInfo : public MenuScene {
   protected:

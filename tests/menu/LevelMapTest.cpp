@@ -9,13 +9,13 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/LevelData.h"
 #include "game/menu/LevelItemJsonData.h"
-#include "menu/MenuTestSupport.h"
+#include "menu/LevelBoxTestSupport.h"
 
 namespace {
 
 using game::LevelSelectItem;
 using game::UISceneModuleType;
-using menutest::MenuScene;
+using levelboxtest::MenuScene;
 
 bool Shown(const engine::Node* n) {
     return n && n->activeInHierarchy();

@@ -203,7 +203,8 @@ void CharacterDetailControllor::SetModelInfo(int id) {
     raceboxes::SetText(textBuff1Name, models.GetLevelSkill(id));
     raceboxes::SetText(textBuff1Info, models.GetLevelSkillDesc(id));
     if (imageBuff1Icon) imageBuff1Icon->spriteName = models.GetLevelSkillIcon(id);
-    raceboxes::SetText(enableDesc1Text, "Level：" + std::to_string(models.GetSkillLevel(id)));
+    // The level the skill comes with (the font has no full-width colon).
+    raceboxes::SetText(enableDesc1Text, "Level: " + std::to_string(models.GetSkillLevel(id)));
 }
 
 CharacterDetailControllor::UpgradeResult CharacterDetailControllor::ZaohuanOnClick() {
@@ -225,6 +226,18 @@ CharacterDetailControllor::UpgradeResult CharacterDetailControllor::UpgradeModel
             if (!fx) continue;
             fx->SetActive(true);
             if (auto* ps = fx->GetComponent<engine::ParticleSystem>()) ps->Play();
+        }
+        // The hero swells for a moment as it levels up.
+        if (engine::Node* model = carousel->CurrentModel()) {
+            const engine::Vec3 size = engine::Vec3(carousel->modelScale);
+            engine::Tweens::Kill("UpgradePulse");
+            model->SetLocalScale(size);
+            engine::Tweens::Scale(model, size * 1.15f, 0.15f)
+                .SetEase(engine::Ease::OutQuad)
+                .SetId("UpgradePulse")
+                .OnComplete([model, size] {
+                    engine::Tweens::Scale(model, size, 0.15f).SetEase(engine::Ease::InQuad);
+                });
         }
     }
     SetButtonData();
@@ -302,6 +315,8 @@ void CharacterDetailControllor::Hide() {
         boxes->HideModule(UISceneModuleType::CharacterDetail);
         if (InRaceScene()) boxes->HideModule(UISceneModuleType::PropertyDisplay);
     }
+    // The currency bar goes back to the layer of the box now on top.
+    if (PropertyDisplayControllor::Instance) PropertyDisplayControllor::Instance->ChangeLayer();
     ClosedEvent.Invoke(modelIndex());
 }
 

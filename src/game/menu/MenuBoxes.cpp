@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/PrefabRegistry.h"
+#include "game/menu/CharacterDetailBox.h"
+#include "game/menu/KestranZhaohuanBox.h"
 #include "game/menu/LevelInfoBox.h"
 #include "game/menu/LevelSelectBox.h"
 #include "game/menu/LockTipBox.h"
+#include "game/menu/PropertyDisplayBox.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -20,6 +23,9 @@ void MenuBoxes::RegisterTemplates() {
         {T::LevelSelect, BuildLevelSelect},
         {T::LevelInfo, BuildLevelInfo},
         {T::LockTip, BuildLockTip},
+        {T::PropertyDisplay, BuildPropertyDisplay},
+        {T::CharacterDetail, BuildCharacterDetail},
+        {T::KestranZhaohuan, BuildKestranZhaohuan},
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);
 }

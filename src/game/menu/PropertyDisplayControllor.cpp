@@ -6,6 +6,7 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/menu/StrengthRecover.h"
 #include "game/profile/PlayerData.h"
@@ -21,6 +22,23 @@ constexpr int kBarLayer = 5;
 constexpr float kShowDuration = 0.4f;
 constexpr const char* kCoinTween = "ChangeCoinId";
 constexpr const char* kJewelTween = "ChangeJewelId";
+
+// The bar's drawing order on a layer: just above the boxes there (their panels sit one above
+// the backdrop of the layer's level).
+int BarOrderFor(int layer) {
+    switch (layer) {
+        case 11:
+            return 26;
+        case 12:
+            return 46;
+        case 13:
+            return 66;
+        case 14:
+            return 86;
+        default:
+            return 6;
+    }
+}
 
 }  // namespace
 
@@ -156,7 +174,10 @@ void PropertyDisplayControllor::ChangeLayer() {
 }
 
 void PropertyDisplayControllor::ChangeLayer(engine::Node* target, int layer) {
-    if (target) target->SetLayerRecursively(layer);
+    if (!target) return;
+    target->SetLayerRecursively(layer);
+    // A panel on the node keeps it over the box and the backdrop of its new layer.
+    if (auto* panel = target->GetComponent<engine::UIPanel>()) panel->sortingOrder = BarOrderFor(layer);
 }
 
 void PropertyDisplayControllor::ChangeStrength(int strength) {

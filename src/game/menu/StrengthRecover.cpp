@@ -98,7 +98,6 @@ void StrengthRecover::InitStrengthRecover() {
         countDownTime = static_cast<int>(step - rest);
     }
     counting_ = strength < strengthRecoverLimit;
-    if (!counting_) countDownTime = step;
     lastStrength_ = strength;
     initialised_ = true;
 }

@@ -7,6 +7,7 @@
 #include "game/flow/LoadingPage.h"
 #include "game/menu/MenuBoxes.h"
 #include "game/menu/MenuLandingBoxes.h"
+#include "game/models/HeroCarModels.h"
 #include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
 #include "game/ui/MarvoMain.h"
@@ -29,6 +30,8 @@ void UISceneBuilder::RegisterTemplates() {
     UISceneSetup::RegisterFrameworkTemplates();
     LoadingPage::RegisterTemplate();
     SpriteModels::Register();
+    // The hero carousels take their models from the character pool.
+    HeroCarModels::Register();
     MenuBoxes::RegisterTemplates();
 }
 

@@ -6,6 +6,7 @@
 #include "game/models/sprites/HudSprites.h"
 #include "game/models/sprites/ItemSprites.h"
 #include "game/models/sprites/LevelSprites.h"
+#include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
 
@@ -21,6 +22,7 @@ void SpriteModels::Register() {
     sprites::HudSprites::RegisterHud(library);
     sprites::HudSprites::RegisterDialog(library);
     sprites::ScoreSprites::Register(library);
+    sprites::HeroBoxSprites::Register(library);
 }
 
 }  // namespace game
