@@ -69,6 +69,7 @@ void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right)
             box->SlideOnUp();
         }
     });
+    box->HeroNameText = kit.Label(right, "HeroNameText", "", Vec2(70.f, -78.f), 28.f, 3, RaceBoxKit::kGold);
     box->pagePointNode = kit.Group(right, "PagePoint", Vec2(70.f, -120.f));
     auto* dots = box->pagePointNode->AddComponent<PagePoint>();
     dots->cellWidth = 32.f;

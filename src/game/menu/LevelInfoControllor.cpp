@@ -41,6 +41,8 @@ using Sound = AudioManger::SoundName;
 constexpr int kSlots = 3;
 // The level icon starts its flight here, at scale 1.
 const engine::Vec3 kIconFlyFrom{-552.f, 355.f, 0.f};
+// The heroes are shown a little larger than in the other boxes: the box has room.
+constexpr float kHeroScale = 56.f;
 // The test drive: failed more than this often on a level of this range.
 constexpr int kTestDriveFails = 2;
 constexpr int kTestDriveFirstLevel = 3;
@@ -90,6 +92,7 @@ void LevelInfoControllor::BuildCarousel() {
         SetButtonData();
     };
     carousel->modelIndex = 0;
+    carousel->modelScale = kHeroScale;
     carousel->Build();
     // The tutorial lends the fifth hero on level 4.
     if (GlobalConst::LeftRoleGuideEnabled() && carousel->modelCount >= kLoanSlot + 1)
@@ -211,6 +214,10 @@ void LevelInfoControllor::SetButtonData() {
     if (JewelTypeCostCountText) JewelTypeCostCountText->SetText(std::to_string(upgradeCount));
     SetUpgradeCount();
     if (goZaohuanButton) goZaohuanButton->SetActive(modelLevel == 0);
+    if (HeroNameText) {
+        const std::string name = models.GetName(shown);
+        HeroNameText->SetText(modelLevel == 0 ? name : name + " Lvl " + std::to_string(modelLevel));
+    }
 }
 
 void LevelInfoControllor::SetUpgradeCount() {
@@ -221,6 +228,8 @@ void LevelInfoControllor::SetUpgradeCount() {
 }
 
 void LevelInfoControllor::Show() {
+    // The currency bar comes up to this box's layer.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
     node()->SetLocalPosition(GlobalConst::ShowPos);
     starting_ = false;
@@ -257,6 +266,7 @@ void LevelInfoControllor::Hide() {
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::LeftHidePos);
     if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::LevelInfo);
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
 }
 
 void LevelInfoControllor::Back() {

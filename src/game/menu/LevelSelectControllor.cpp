@@ -19,6 +19,7 @@
 #include "game/menu/LevelInfoControllor.h"
 #include "game/menu/LevelItemJsonData.h"
 #include "game/menu/LevelSelectItem.h"
+#include "game/menu/PropertyDisplayControllor.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
@@ -221,6 +222,8 @@ void LevelSelectControllor::BuildRoad(const std::vector<engine::Vec3>& positions
 }
 
 void LevelSelectControllor::Show() {
+    // The currency bar comes up to this box's layer.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
     node()->SetLocalPosition(GlobalConst::ShowPos);
     if (scrollArea) {
@@ -256,6 +259,7 @@ void LevelSelectControllor::Hide() {
     node()->SetLocalPosition(GlobalConst::TopHidePos);
     ShowMainMenu(true);
     if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::LevelSelect);
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
 }
 
 void LevelSelectControllor::Back() {
