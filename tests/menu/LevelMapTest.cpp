@@ -5,10 +5,13 @@
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/LevelData.h"
 #include "game/menu/LevelItemJsonData.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/PublicSceneObject.h"
 #include "menu/LevelBoxTestSupport.h"
 
 namespace {
@@ -92,6 +95,23 @@ TEST_F(LevelMap, ANewPlayerSeesLevelOneNextAndItsInfoOpensByItself) {
     EXPECT_FALSE(map()->node()->activeSelf());
 }
 
+TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextAndEnterOpensItsInfo) {
+    profile().SetLevelStarState({2, 2, 2, 2, 2, 2});
+    profile().SetCurrentChallengeLevel(7);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(15);
+    const engine::UIButton* focused = game::PublicSceneObject::Instance()->focusPoint.curFocusItem;
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->node()->name(), "LevelBtn7");
+    engine::Input::PushKey(engine::KeyCode::Return, true);
+    game.Frames();
+    engine::Input::PushKey(engine::KeyCode::Return, false);
+    game.Frames(2);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 7);
+}
+
 TEST(LevelSelectItemText, LevelNumbersHaveTwoDigitsAtLeast) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {32, "32"}};
@@ -170,6 +190,29 @@ TEST(LevelItemJsonDataParse, BrokenEntriesAreLoggedAndKeptInLine) {
     EXPECT_TRUE(game::LevelItemJsonData::Parse("[1, 2]").empty());
     EXPECT_TRUE(game::LevelItemJsonData::Parse("not json").empty());
     EXPECT_TRUE(log.Contains("is not a JSON object"));
+}
+
+}  // namespace
+
+namespace {
+
+class LockTip : public levelboxtest::MenuScene {};
+
+TEST_F(LockTip, ComingBackAfterUnlockingTheEndlessModeOpensTheUnlockMessage) {
+    game::GlobalConst::ShowModuleType = UISceneModuleType::LockTip;
+    Boot();
+    game::LockTipControllor* tip = game::LockTipControllor::Instance;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LockTip);
+    EXPECT_EQ(tip->tipText->text, tip->tipStr2);
+    // The locked message names the level that opens the endless mode.
+    tip->InitData(game::LockTipType::LockTip);
+    EXPECT_NE(tip->tipText->text.find(std::to_string(game::GlobalConst::UnlockWujinLevel())),
+              std::string::npos);
+    tip->Back();
+    game.Frames(20);
+    EXPECT_FALSE(tip->node()->activeSelf());
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::MainInterface);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -24,6 +25,7 @@
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GlobalConst.h"
+#include "game/ui/PublicSceneObject.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -127,6 +129,9 @@ void LevelSelectControllor::BuildItems(const std::vector<engine::Vec3>& position
         }
         itemTran = n;
         n->SetName(std::string(kItemTemplate) + std::to_string(i + 1));
+        // Scripts and the focus tell the buttons apart by name.
+        if (item->goLevelButton)
+            item->goLevelButton->SetName(std::string(kButtonName) + std::to_string(i + 1));
         n->SetActive(true);
         n->SetLocalPosition(positions[static_cast<size_t>(i)]);
         n->SetLocalScale(engine::Vec3(1.f));
@@ -234,6 +239,22 @@ void LevelSelectControllor::Show() {
     SetCenterPosition(nullptr);
     CancelInvoke("DelayedCheck");
     Invoke("DelayedCheck", kAutoOpenDelay, [this] { DelayedCheck(); });
+    CancelInvoke("FocusCurrentLevel");
+    Invoke("FocusCurrentLevel", kFocusDelay, [this] { FocusCurrentLevel(); });
+}
+
+void LevelSelectControllor::FocusCurrentLevel() {
+    // After the focus has found this box's buttons, it starts on the level to play next.
+    PublicSceneObject* input = PublicSceneObject::Existing();
+    UIManager* boxes = UIManager::Instance;
+    if (!input || !boxes || boxes->curBoxType != UISceneModuleType::LevelSelect) return;
+    if (!input->focusPoint.curFocusItem) return;
+    const int index = CurChallengeLevel - 1;
+    if (index < 0 || index >= static_cast<int>(items_.size()) ||
+        !items_[static_cast<size_t>(index)]->goLevelButton)
+        return;
+    auto* button = items_[static_cast<size_t>(index)]->goLevelButton->GetComponent<engine::UIButton>();
+    if (button) input->focusPoint.SetCurrentFocusItem(button);
 }
 
 void LevelSelectControllor::DelayedCheck() {
@@ -255,6 +276,7 @@ void LevelSelectControllor::ShowMainMenu(bool show) {
 
 void LevelSelectControllor::Hide() {
     CancelInvoke("DelayedCheck");
+    CancelInvoke("FocusCurrentLevel");
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::TopHidePos);
     ShowMainMenu(true);

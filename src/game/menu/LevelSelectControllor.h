@@ -26,6 +26,10 @@ class LevelSelectControllor : public UIBoxBase {
     // The list-row template of a level button and the pool it is taken from.
     static constexpr const char* kItemTemplate = "LevelItem";
     static constexpr const char* kItemPool = "UIItemsPool";
+    // A level's button is named this followed by the level ("LevelBtn7").
+    static constexpr const char* kButtonName = "LevelBtn";
+    // Seconds after showing before the focus moves onto the level to play next.
+    static constexpr float kFocusDelay = 0.2f;
     // Seconds after showing before a beginner's level info opens by itself.
     static constexpr float kAutoOpenDelay = 0.1f;
     // Below this challenge level the map opens the level info of the level to play by itself.
@@ -73,6 +77,7 @@ class LevelSelectControllor : public UIBoxBase {
     void BuildRoad(const std::vector<engine::Vec3>& positions, int count);
     void ShowMainMenu(bool show);
     void DelayedCheck();
+    void FocusCurrentLevel();
 
     std::vector<LevelSelectItem*> items_;
 };
