@@ -18,15 +18,15 @@
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "menu/LevelBoxTestSupport.h"
+#include "menu/MenuTestSupport.h"
 
 namespace {
 
 using game::GlobalConst;
 using game::LevelInfoControllor;
 using game::UISceneModuleType;
-using levelboxtest::Item;
-using levelboxtest::MenuScene;
+using menutest::Item;
+using menutest::MenuScene;
 
 class LevelInfo : public MenuScene {
   protected:

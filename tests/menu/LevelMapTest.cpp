@@ -12,13 +12,13 @@
 #include "game/menu/LevelItemJsonData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "menu/LevelBoxTestSupport.h"
+#include "menu/MenuTestSupport.h"
 
 namespace {
 
 using game::LevelSelectItem;
 using game::UISceneModuleType;
-using levelboxtest::MenuScene;
+using menutest::MenuScene;
 
 bool Shown(const engine::Node* n) {
     return n && n->activeInHierarchy();
@@ -196,7 +196,7 @@ TEST(LevelItemJsonDataParse, BrokenEntriesAreLoggedAndKeptInLine) {
 
 namespace {
 
-class LockTip : public levelboxtest::MenuScene {};
+class LockTip : public menutest::MenuScene {};
 
 TEST_F(LockTip, ComingBackAfterUnlockingTheEndlessModeOpensTheUnlockMessage) {
     game::GlobalConst::ShowModuleType = UISceneModuleType::LockTip;

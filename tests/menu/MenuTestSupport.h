@@ -1,7 +1,10 @@
 #pragma once
 // The menu's boxes as the game builds them: a world that boots into the menu scene (or builds the
 // race scene's UI alone) over a throw-away profile, a small hero table with chosen prices, and a
-// wall clock fixed at a known moment.
+// wall clock fixed at a known moment; and the menu scene as the program boots it, for the level map
+// and level-info tests (MenuScene).
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -9,12 +12,19 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
+#include "engine/Node.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
+#include "engine/ui/UIButton.h"
+#include "game/GameTestSupport.h"
 #include "game/ProcessState.h"
 #include "game/data/ModelData.h"
+#include "game/menu/LevelInfoControllor.h"
+#include "game/menu/LevelSelectControllor.h"
+#include "game/menu/LevelSelectItem.h"
+#include "game/menu/LockTipControllor.h"
 #include "game/menu/MenuBoxes.h"
 #include "game/menu/UISceneBuilder.h"
 #include "game/models/HeroCarModels.h"
@@ -129,6 +139,44 @@ class SceneWorld : public MenuState {
     void Wait(float seconds) { world->Step(kFrame, seconds); }
 
     std::unique_ptr<engine::World> world;
+};
+
+using Item = game::PlayerData::ItemType;
+
+class MenuScene : public ::testing::Test {
+  protected:
+    game::PlayerData& profile() { return game::PlayerData::Instance(); }
+
+    // Boots into the menu and runs until the loading screen has gone and every box exists.
+    void Boot() {
+        game.Boot();
+        game.Frames();
+        ASSERT_NE(game.Loading(), nullptr);
+        game.FramesWhile([&] { return game.Loading()->IsShowing(); });
+        game.Frames(40);
+        ASSERT_NE(boxes(), nullptr);
+        ASSERT_NE(map(), nullptr);
+        ASSERT_NE(info(), nullptr);
+    }
+
+    game::UIManager* boxes() const { return game::UIManager::Instance; }
+    game::LevelSelectControllor* map() const { return game::LevelSelectControllor::Instance; }
+    game::LevelInfoControllor* info() const { return game::LevelInfoControllor::Instance; }
+
+    // The map's button of a level (1-based).
+    game::LevelSelectItem* Level(int level) const {
+        engine::Node* n = map()->LevelItemContainer->Find("LevelItem" + std::to_string(level));
+        return n ? n->GetComponent<game::LevelSelectItem>() : nullptr;
+    }
+
+    // Opens the level info of `level` as a press on the map does.
+    void OpenLevelInfo(int level) {
+        info()->InitData(level);
+        boxes()->ShowModule(game::UISceneModuleType::LevelInfo);
+        game.Frames(20);
+    }
+
+    gametest::GameWorld game;
 };
 
 }  // namespace menutest

@@ -8,6 +8,7 @@
 #include "game/models/sprites/LevelSprites.h"
 #include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/MapSprites.h"
+#include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void SpriteModels::Register() {
     sprites::HudSprites::RegisterHud(library);
     sprites::HudSprites::RegisterDialog(library);
     sprites::ScoreSprites::Register(library);
+    sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
 }
 

@@ -27,6 +27,7 @@
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIBoxBase.h"
+#include "game/ui/UIModuleInfo.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
@@ -182,6 +183,30 @@ bool PublicSceneObject::BoxesComingIn(int layerMask) const {
     return false;
 }
 
+const UIBoxBase* PublicSceneObject::TopBoxOnLayer(int layerMask) {
+    const UIModuleManager* manager = UIModuleManager::Current();
+    const UIBoxBase* top = manager ? manager->GetBox(manager->curBoxType) : nullptr;
+    if (!top || top->IsDestroyed() || !top->node()->activeInHierarchy()) return nullptr;
+    return static_cast<int>(1u << top->node()->layer()) == layerMask ? top : nullptr;
+}
+
+bool PublicSceneObject::BelongsWithTopBox(const engine::UIButton* item, const UIBoxBase* top) {
+    const UIBoxBase* box = item->node()->GetComponentInParent<UIBoxBase>();
+    if (!box || box == top) return true;
+    // The currency bar lies over every box; its buttons go with whichever is on top.
+    const UIModuleManager* manager = UIModuleManager::Current();
+    if (manager && box == manager->GetBox(UISceneModuleType::PropertyDisplay)) return true;
+    // Another box of the same layer still up below the top one (the main menu under the level
+    // map): its buttons are covered, so the focus keeps off them.
+    return !(manager && IsManagedBox(*manager, box));
+}
+
+bool PublicSceneObject::IsManagedBox(const UIModuleManager& manager, const UIBoxBase* box) {
+    for (const UIModuleInfo& row : AllUIModuleInfo())
+        if (manager.GetBox(row.type) == box) return true;
+    return false;
+}
+
 engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
     co_await engine::WaitSeconds{0.1f};
     // A box still sliding or growing in would put its buttons in the wrong cells (or off the
@@ -189,8 +214,10 @@ engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
     const float settleBy = engine::Time::time + kMaxSettleSeconds;
     while (BoxesComingIn(layerMask) && engine::Time::time < settleBy) co_await engine::NextFrame{};
     curSelectBtnList.clear();
+    const UIBoxBase* top = TopBoxOnLayer(layerMask);
     for (engine::UIButton* item : layerBtnDic[layerMask])
-        if (Exists(item) && item->node()->activeInHierarchy()) curSelectBtnList.push_back(item);
+        if (Exists(item) && item->node()->activeInHierarchy() && (!top || BelongsWithTopBox(item, top)))
+            curSelectBtnList.push_back(item);
     if (curSelectBtnList.empty()) {
         focusPoint.RemoveFocusItem();
         int layer = 0;

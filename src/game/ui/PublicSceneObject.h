@@ -21,6 +21,9 @@ class UIButton;
 
 namespace game {
 
+class UIBoxBase;
+class UIModuleManager;
+
 class PublicSceneObject : public engine::Component {
   public:
     enum class KeyOrder {
@@ -142,6 +145,11 @@ class PublicSceneObject : public engine::Component {
     // Game time until which the marker shows in a running race (set by Down).
     float raceFocusShownUntil_ = -1.f;
     engine::Routine DelayShowFocusPoint(int layerMask);
+    // The top box of the scene's manager when its root is on the layer `layerMask` stands for;
+    // then only its buttons (and the currency bar's) are navigable on that layer.
+    static const UIBoxBase* TopBoxOnLayer(int layerMask);
+    static bool BelongsWithTopBox(const engine::UIButton* item, const UIBoxBase* top);
+    static bool IsManagedBox(const UIModuleManager& manager, const UIBoxBase* box);
     // Whether a box holding the layer's buttons is still animating in.
     bool BoxesComingIn(int layerMask) const;
     engine::Routine IEAddButtonToSelectList(std::vector<engine::UIButton*> list);
