@@ -95,15 +95,33 @@ TEST_F(LevelMap, ANewPlayerSeesLevelOneNextAndItsInfoOpensByItself) {
     EXPECT_FALSE(map()->node()->activeSelf());
 }
 
-TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextAndEnterOpensItsInfo) {
+TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextWalksTheRoadAndEnterOpensItsInfo) {
     profile().SetLevelStarState({2, 2, 2, 2, 2, 2});
     profile().SetCurrentChallengeLevel(7);
     Boot();
     boxes()->ShowModule(UISceneModuleType::LevelSelect);
     game.Frames(15);
-    const engine::UIButton* focused = game::PublicSceneObject::Instance()->focusPoint.curFocusItem;
-    ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->node()->name(), "LevelBtn7");
+    auto focused = [] {
+        const engine::UIButton* item = game::PublicSceneObject::Instance()->focusPoint.curFocusItem;
+        return item ? item->node()->name() : std::string("none");
+    };
+    EXPECT_EQ(focused(), "LevelBtn7");
+    // The arrows walk the road among the levels open to play, up reaches Back, down comes back.
+    using K = engine::KeyCode;
+    const std::vector<std::pair<K, std::string>> steps = {
+        {K::RightArrow, "LevelBtn7"},       {K::LeftArrow, "LevelBtn6"}, {K::LeftArrow, "LevelBtn5"},
+        {K::UpArrow, "LevelSelectBackBtn"}, {K::DownArrow, "LevelBtn7"}, {K::LeftArrow, "LevelBtn6"},
+        {K::RightArrow, "LevelBtn7"},
+    };
+    for (const auto& [key, expected] : steps) {
+        engine::Input::PushKey(key, true);
+        game.Frames();
+        engine::Input::PushKey(key, false);
+        game.Frames(2);
+        EXPECT_EQ(focused(), expected);
+    }
+    // The focused level is scrolled into view.
+    EXPECT_FLOAT_EQ(map()->ItemContainer->localPosition().x, -Level(7)->node()->localPosition().x);
     engine::Input::PushKey(engine::KeyCode::Return, true);
     game.Frames();
     engine::Input::PushKey(engine::KeyCode::Return, false);

@@ -70,6 +70,7 @@ void LevelSelectControllor::Awake() {
 
 void LevelSelectControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (FocusNavigation::Current == this) FocusNavigation::Current = nullptr;
 }
 
 void LevelSelectControllor::Init() {
@@ -107,6 +108,8 @@ void LevelSelectControllor::Init() {
         if (auto* panel = bar->GetComponent<engine::UIPanel>()) panel->sortingOrder = order + 2;
     }
     if (DianJiPS) DianJiPS->node()->SetActive(false);
+    if (engine::Node* back = node()->FindDeep(kBackButtonName))
+        backButton_ = back->GetComponent<engine::UIButton>();
     UIBoxBase::Init();
 }
 
@@ -236,11 +239,40 @@ void LevelSelectControllor::Show() {
             panel->clipSize = engine::UIRoot::VisibleSize();
     }
     ShowMainMenu(false);
+    FocusNavigation::Current = this;
     SetCenterPosition(nullptr);
     CancelInvoke("DelayedCheck");
     Invoke("DelayedCheck", kAutoOpenDelay, [this] { DelayedCheck(); });
     CancelInvoke("FocusCurrentLevel");
     Invoke("FocusCurrentLevel", kFocusDelay, [this] { FocusCurrentLevel(); });
+}
+
+engine::UIButton* LevelSelectControllor::LevelButton(int level) const {
+    if (level < 1 || level > static_cast<int>(items_.size())) return nullptr;
+    engine::Node* n = items_[static_cast<size_t>(level - 1)]->goLevelButton;
+    return n ? n->GetComponent<engine::UIButton>() : nullptr;
+}
+
+bool LevelSelectControllor::SelectNext(engine::UIButton* focused, int xInc, int yInc) {
+    PublicSceneObject* input = PublicSceneObject::Existing();
+    UIManager* boxes = UIManager::Instance;
+    if (!input || !boxes || boxes->curBoxType != UISceneModuleType::LevelSelect || !focused) return false;
+    const int playable = std::min(CurChallengeLevel, static_cast<int>(items_.size()));
+    engine::UIButton* target = nullptr;
+    if (focused == backButton_) {
+        if (yInc < 0 || xInc > 0) target = LevelButton(playable);
+    } else if (const auto* item = focused->node()->GetComponentInParent<LevelSelectItem>()) {
+        if (yInc > 0) {
+            target = backButton_;
+        } else if (xInc != 0) {
+            target = LevelButton(std::clamp(item->levelId + xInc, 1, std::max(1, playable)));
+        }
+    } else {
+        // Not one of the map's buttons (the currency bar's): the grid knows its way.
+        return false;
+    }
+    if (target && target != focused) input->focusPoint.SetCurrentFocusItem(target);
+    return true;
 }
 
 void LevelSelectControllor::FocusCurrentLevel() {
@@ -277,6 +309,7 @@ void LevelSelectControllor::ShowMainMenu(bool show) {
 void LevelSelectControllor::Hide() {
     CancelInvoke("DelayedCheck");
     CancelInvoke("FocusCurrentLevel");
+    if (FocusNavigation::Current == this) FocusNavigation::Current = nullptr;
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::TopHidePos);
     ShowMainMenu(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/ui/FocusNavigation.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game {
 
 class LevelSelectItem;
 
-class LevelSelectControllor : public UIBoxBase {
+class LevelSelectControllor : public UIBoxBase, public FocusNavigation {
   public:
     // The level map of the menu scene; null when no menu scene is up.
     static inline LevelSelectControllor* Instance = nullptr;
@@ -28,6 +29,8 @@ class LevelSelectControllor : public UIBoxBase {
     static constexpr const char* kItemPool = "UIItemsPool";
     // A level's button is named this followed by the level ("LevelBtn7").
     static constexpr const char* kButtonName = "LevelBtn";
+    // The back button's name.
+    static constexpr const char* kBackButtonName = "LevelSelectBackBtn";
     // Seconds after showing before the focus moves onto the level to play next.
     static constexpr float kFocusDelay = 0.2f;
     // Seconds after showing before a beginner's level info opens by itself.
@@ -68,11 +71,15 @@ class LevelSelectControllor : public UIBoxBase {
     // Plays the click particle at a UI world position.
     void PlayDianJiPS(const engine::Vec3& position);
     void BackOnClick();
+    // Keys and the d-pad walk the road: left / right to the level before / after (up to the
+    // level to play next), up to the back button, down from it to the level to play next.
+    bool SelectNext(engine::UIButton* focused, int xInc, int yInc) override;
 
     // The buttons made, in level order.
     const std::vector<LevelSelectItem*>& Items() const { return items_; }
 
   private:
+    engine::UIButton* LevelButton(int level) const;
     void BuildItems(const std::vector<engine::Vec3>& positions, int count);
     void BuildRoad(const std::vector<engine::Vec3>& positions, int count);
     void ShowMainMenu(bool show);
@@ -80,6 +87,7 @@ class LevelSelectControllor : public UIBoxBase {
     void FocusCurrentLevel();
 
     std::vector<LevelSelectItem*> items_;
+    engine::UIButton* backButton_ = nullptr;
 };
 
 }  // namespace game
