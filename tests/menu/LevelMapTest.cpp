@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/LevelData.h"
 #include "game/menu/LevelItemJsonData.h"
@@ -128,6 +130,46 @@ TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextWalksTheRoadAndEnterOpensItsI
     game.Frames(2);
     EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
     EXPECT_EQ(info()->levelId, 7);
+}
+
+// A touch at a button's centre, as a finger (or a script) gives it.
+void Touch(gametest::GameWorld& game, const engine::Node* button) {
+    const engine::Vec2 at = button->GetComponent<engine::UIBoxCollider>()->ScreenCenter();
+    engine::Input::PushPointer(0, engine::PointerPhase::Down, at);
+    game.Frames();
+    engine::Input::PushPointer(0, engine::PointerPhase::Up, at);
+    game.Frames(2);
+}
+
+TEST_F(LevelMap, TouchesOpenALevelAndCloseItsInfoAndADragScrollsTheMap) {
+    profile().SetLevelStarState({2, 2, 2, 2, 2, 2});
+    profile().SetCurrentChallengeLevel(7);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(5);
+    Touch(game, map()->LevelItemContainer->FindDeep("LevelBtn6"));
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 6);
+    game.Frames(15);
+    Touch(game, info()->goBackButton);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    // A locked level takes no touch.
+    Touch(game, map()->LevelItemContainer->FindDeep("LevelBtn8"));
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    // Dragging the map to the left shows later levels.
+    const float before = map()->ItemContainer->localPosition().x;
+    engine::Vec2 at = engine::UIRoot::DesignToScreen(engine::Vec2(300.f, -250.f));
+    engine::Input::PushPointer(0, engine::PointerPhase::Down, at);
+    game.Frames();
+    for (int i = 0; i < 10; ++i) {
+        at.x -= 30.f;
+        engine::Input::PushPointer(0, engine::PointerPhase::Move, at);
+        game.Frames();
+    }
+    engine::Input::PushPointer(0, engine::PointerPhase::Up, at);
+    game.Frames(10);
+    EXPECT_LT(map()->ItemContainer->localPosition().x, before - 200.f);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
 }
 
 TEST(LevelSelectItemText, LevelNumbersHaveTwoDigitsAtLeast) {
