@@ -306,6 +306,10 @@ void LevelInfoControllor::StartOnClick() {
         return;
     }
     if (profile.GetItemNum(Item::Strength) < 1) return;
+    if (!LoadingPage::Instance) {
+        engine::Log::Error("LevelInfo: no loading screen to start the race through; nothing is spent");
+        return;
+    }
     profile.ReduceItemNum(Item::Strength, 1);
     profile.SetSelectedLevel(levelId);
     profile.SetGameMode(PlayerData::GameMode::Level);
@@ -350,9 +354,17 @@ void LevelInfoControllor::LoadRace() {
     GlobalConst::SceneName = SceneType::GameScene;
     if (LoadingPage* loading = LoadingPage::Instance) {
         loading->LoadScene();
-    } else {
-        engine::Log::Error("LevelInfo: no loading screen to start the race through");
+        return;
     }
+    // Without a loading screen there is no race to go to: give the box back to the player.
+    engine::Log::Error("LevelInfo: no loading screen to start the race through");
+    GlobalConst::SceneName = SceneType::UIScene;
+    starting_ = false;
+    SetInputBlocked(false);
+    if (IconImageTran) IconImageTran->SetActive(false);
+    if (PublicSceneObject* input = PublicSceneObject::Existing()) input->isReceiveAndroidBackKeyEvent = true;
+    if (EventLayerController* layers = EventLayerController::Instance)
+        layers->SetEventLayer(UISceneModuleType::LevelInfo);
 }
 
 }  // namespace game
