@@ -172,6 +172,24 @@ TEST_F(LevelMap, TouchesOpenALevelAndCloseItsInfoAndADragScrollsTheMap) {
     EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
 }
 
+TEST(LevelMapProfile, ADamagedChallengeLevelStillLeavesALevelToPlay) {
+    for (int damaged : {0, -4, 9999}) {
+        SCOPED_TRACE(damaged);
+        gametest::GameWorld fresh;
+        game::PlayerData::Instance().SetCurrentChallengeLevel(damaged);
+        engine::LogCapture log;
+        fresh.Boot();
+        fresh.FramesWhile([&] { return !fresh.Loading() || fresh.Loading()->IsShowing(); });
+        fresh.Frames(10);
+        game::LevelSelectControllor* levels = game::LevelSelectControllor::Instance;
+        ASSERT_NE(levels, nullptr);
+        const int next = damaged < 1 ? 1 : 32;
+        EXPECT_EQ(levels->CurChallengeLevel, next);
+        EXPECT_FALSE(levels->Items()[static_cast<size_t>(next - 1)]->lockFlag);
+        EXPECT_TRUE(log.Contains("is no level"));
+    }
+}
+
 TEST(LevelSelectItemText, LevelNumbersHaveTwoDigitsAtLeast) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {32, "32"}};

@@ -86,6 +86,13 @@ void LevelSelectControllor::Init() {
         profile.SetCurrentChallengeLevel(maxLevel);
     }
     CurChallengeLevel = profile.GetCurrentChallengeLevel();
+    // A damaged profile value must neither lock every level nor open levels that do not exist.
+    if (maxLevel > 0 && (CurChallengeLevel < 1 || CurChallengeLevel > maxLevel)) {
+        engine::Log::Warning("LevelSelect: the challenge level " + std::to_string(CurChallengeLevel) +
+                             " is no level; the map shows level " +
+                             std::to_string(std::clamp(CurChallengeLevel, 1, maxLevel)) + " as the next");
+        CurChallengeLevel = std::clamp(CurChallengeLevel, 1, maxLevel);
+    }
 
     const std::vector<engine::Vec3> positions = LevelItemJsonData::Load();
     const int layoutCount = static_cast<int>(positions.size());
