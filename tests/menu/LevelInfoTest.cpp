@@ -99,6 +99,15 @@ TEST_F(LevelInfo, MissionsDropsAndTitleComeFromTheLevelAndATimeMissionShowsTheTi
     game::LevelData::ResetInstance();
 }
 
+TEST_F(LevelInfo, ALevelOutsideTheTableShowsTheNearestLevel) {
+    Boot();
+    info()->InitData(0);
+    EXPECT_EQ(info()->levelId, 1);
+    info()->InitData(500);
+    EXPECT_EQ(info()->levelId, game::GlobalConst::MaxLevel());
+    EXPECT_EQ(info()->LevelText->text, "Race " + std::to_string(game::GlobalConst::MaxLevel()));
+}
+
 TEST_F(LevelInfo, StartWithoutStrengthTakesNothingAndLoadsNothing) {
     profile().SetItemNum(Item::Strength, 0);
     profile().SetSelectedLevel(1);

@@ -128,6 +128,12 @@ engine::UISprite* LevelInfoControllor::DropIcon(int index) const {
 }
 
 void LevelInfoControllor::InitData(int level) {
+    const int maxLevel = GlobalConst::MaxLevel();
+    if (maxLevel > 0 && (level < 1 || level > maxLevel)) {
+        engine::Log::Warning("LevelInfo: " + std::to_string(level) + " is no level; level " +
+                             std::to_string(std::clamp(level, 1, maxLevel)) + " is shown");
+        level = std::clamp(level, 1, maxLevel);
+    }
     levelId = level;
     if (LevelText) LevelText->SetText("Race " + std::to_string(level));
     const LevelData& levels = LevelData::Instance();
