@@ -11,6 +11,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/RewardData.h"
 #include "game/flow/GameController.h"
+#include "game/race/GameData.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/KestranZhaohuanControllor.h"
 #include "game/menu/PagePoint.h"
@@ -160,6 +161,9 @@ TEST_F(LevelInfo, StartTakesOneStrengthBlocksInputWhileTheIconFliesThenRacesTheC
     EXPECT_EQ(GlobalConst::SceneName, game::SceneType::GameScene);
     EXPECT_EQ(profile().GetSelectedLevel(), 2);
     EXPECT_EQ(profile().GetLevePlayCount(), 1);
+    ASSERT_NE(game::GameData::Instance, nullptr);
+    EXPECT_EQ(game::GameData::Instance->selectedModelId, 201);
+    EXPECT_FALSE(profile().IsWuJinGameMode());
 }
 
 TEST_F(LevelInfo, StartWithAHeroNotOwnedOffersItForSummoningInstead) {
