@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AudioController.h"
+#include "engine/AudioObject.h"
 #include "engine/Node.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -19,6 +22,8 @@
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
+#include "game/menu/ToolController.h"
+#include "game/sound/AudioManger.h"
 #include "menu/MenuTestSupport.h"
 
 namespace {
@@ -95,6 +100,16 @@ TEST_F(CharacterBoxTest, ASwipeOverTheStageTurnsTheCarousel) {
     for (engine::UIButton* button : Box()->BoxAllButtonList) EXPECT_NE(button->node(), Box()->SlideArea);
 }
 
+TEST_F(CharacterBoxTest, ADamagedStoredLevelIsShownAtTheTopLevel) {
+    Profile().SetModelState({150, 203});
+    BootMenu();
+    ASSERT_NE(Box(), nullptr);
+    ShowBox(0);
+    EXPECT_EQ(Carousel()->CurrentId(), 105);
+    EXPECT_TRUE(Box()->goMaxLevelButton->activeSelf());
+    EXPECT_EQ(Text(Box()->textTitle), "Orvane Lvl.5");
+}
+
 TEST_F(CharacterBoxTest, ADamagedStartIndexIsClamped) {
     BootMenu();
     ASSERT_NE(Box(), nullptr);
@@ -163,6 +178,32 @@ TEST_F(CharacterBoxTest, UpgradingThroughTheBoxPaysRefreshesAndTellsTheOtherBoxe
     EXPECT_EQ(ActiveModels(), 0);
 }
 
+TEST_F(CharacterBoxTest, ReachingTheSkillLevelAndTheTopLevelSoundDifferently) {
+    Profile().SetModelState({101});
+    Profile().SetItemNum(PlayerData::ItemType::Coin, 1000000);
+    Profile().SetItemNum(PlayerData::ItemType::Jewel, 1000);
+    BootMenu();
+    engine::AudioController* toolkit = game::AudioManger::AudioPool->GetComponent<engine::AudioController>();
+    ASSERT_NE(toolkit, nullptr);
+    auto playing = [&](const std::string& id) {
+        for (engine::AudioObject* o : toolkit->GetPlayingAudioObjects())
+            if (o->id() == id) return true;
+        return false;
+    };
+    // Shipped hero 1: skill at level 3, top level 5.
+    const std::pair<int, const char*> steps[] = {
+        {101, ""}, {102, "UpgredeMidLevel"}, {103, ""}, {104, "UpgredeMaxLevel"}};
+    for (const auto& [from, sound] : steps) {
+        toolkit->StopAll();
+        Frames();
+        ASSERT_EQ(game::ToolController::UpgradeModelEvent(from),
+                  game::ToolController::UpgradeResult::Upgraded)
+            << from;
+        EXPECT_EQ(playing("UpgredeMidLevel"), std::string(sound) == "UpgredeMidLevel") << from;
+        EXPECT_EQ(playing("UpgredeMaxLevel"), std::string(sound) == "UpgredeMaxLevel") << from;
+    }
+}
+
 TEST_F(CharacterBoxTest, TheCurrencyBarFollowsTheTopBoxsLayer) {
     BootMenu();
     PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance;
@@ -202,6 +243,34 @@ TEST_F(CharacterBoxTest, TheCurrencyBarCountsToNewBalancesAndShowsTheCountdown) 
     Wait(61.f);
     Frames();
     EXPECT_EQ(Text(bar->StrengthRecoverCountTimeText), "3:59");
+}
+
+// A stand-in strength box: the "+" on the bar opens it.
+class StrengthStandIn : public game::UIBoxBase {};
+
+TEST_F(CharacterBoxTest, TheBarHasNoPlusWithoutAStrengthBox) {
+    BootMenu();
+    ASSERT_NE(PropertyDisplayControllor::Instance, nullptr);
+    EXPECT_EQ(PropertyDisplayControllor::Instance->node()->FindDeep("AddStrengthBtn"), nullptr);
+}
+
+TEST_F(CharacterBoxTest, WithAStrengthBoxThePlusOpensIt) {
+    const std::string name = game::UISceneModuleTypeName(UISceneModuleType::Strength);
+    struct Unregister {
+        std::string name;
+        ~Unregister() { engine::PrefabRegistry::Instance().Unregister(name); }
+    } unregister{name};
+    engine::PrefabRegistry::Instance().Register(name, [name](engine::World& w) {
+        engine::Node* root = w.CreateNode(name);
+        root->AddComponent<StrengthStandIn>();
+        return root;
+    });
+    BootMenu();
+    PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->node()->FindDeep("AddStrengthBtn"), nullptr);
+    bar->AddStrengthOnClick();
+    EXPECT_EQ(game::UIManager::Instance->curBoxType, UISceneModuleType::Strength);
 }
 
 TEST_F(CharacterBoxTest, InTheRaceSceneTheCarouselStaysOnTheRacedHero) {

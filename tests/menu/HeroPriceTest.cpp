@@ -84,6 +84,20 @@ TEST_F(HeroPriceTest, UpgradingPaysTheNextLevelsPriceAndStoresIt) {
     EXPECT_EQ(Owned(), std::vector<int>({103}));
 }
 
+TEST_F(HeroPriceTest, TheSelectedHeroRacesAtItsNewLevel) {
+    Balances(100000, 100000);
+    Profile().SetModelState({101, 201});
+    Profile().SetSelectedModel(101);
+    ToolController::UpgradeModelEvent(101);
+    EXPECT_EQ(Profile().GetSelectedModel(), 102);
+    // Another hero's upgrade, or a loaned level, leaves the choice alone.
+    ToolController::UpgradeModelEvent(201);
+    EXPECT_EQ(Profile().GetSelectedModel(), 102);
+    Profile().SetSelectedModel(105);
+    ToolController::UpgradeModelEvent(102);
+    EXPECT_EQ(Profile().GetSelectedModel(), 105);
+}
+
 TEST_F(HeroPriceTest, AnUnaffordablePriceInAnyCurrencyChangesNothing) {
     // A jewel price with coins to spare, and a strength price with coins and jewels to spare.
     Balances(100000, 0, 0);

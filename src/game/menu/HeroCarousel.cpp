@@ -31,6 +31,13 @@ void HeroCarousel::Build() {
                 break;
             }
         }
+        // A damaged profile may hold a level the table does not have: show the top level.
+        const int top = models.GetMaxLevel(IDTool::MakeModelId(type, 1));
+        if (top > 0 && IDTool::GetModelLevel(id) > top) {
+            engine::Log::Warning("HeroCarousel: the stored hero " + std::to_string(id) + " is above level " +
+                                 std::to_string(top) + "; shown at it");
+            id = IDTool::MakeModelId(type, top);
+        }
         ids.push_back(id);
     }
     if (!built_) {

@@ -58,9 +58,14 @@ void StrengthRecover::StampAt(int64_t unixSeconds) {
 bool StrengthRecover::ElapsedSinceStamp(int64_t nowUnix, int64_t* elapsed) const {
     const int64_t stamp = PlayerData::Instance().GetStrengthRecoverLT();
     if (stamp < kUnsetStamp) return false;
-    const std::optional<int64_t> at = engine::WallClock::FromLocalTicks(stamp);
-    if (!at) return false;
-    *elapsed = nowUnix - *at;
+    // The stamp changes once per step; its moment is worked out once per stamp.
+    if (stamp != cachedTicks_) {
+        const std::optional<int64_t> at = engine::WallClock::FromLocalTicks(stamp);
+        if (!at) return false;
+        cachedTicks_ = stamp;
+        cachedUnix_ = *at;
+    }
+    *elapsed = nowUnix - cachedUnix_;
     return true;
 }
 

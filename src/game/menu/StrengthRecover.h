@@ -59,6 +59,8 @@ class StrengthRecover : public engine::Component {
     bool ElapsedSinceStamp(int64_t nowUnix, int64_t* elapsed) const;
     void StampAt(int64_t unixSeconds);
 
+    mutable int64_t cachedTicks_ = -1;
+    mutable int64_t cachedUnix_ = 0;
     bool counting_ = false;
     int lastStrength_ = -1;
     bool initialised_ = false;

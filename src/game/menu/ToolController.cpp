@@ -45,7 +45,10 @@ ToolController::UpgradeResult ToolController::UpgradeModelEvent(int stateId, int
     const int target = stateId + 1;
     if (!TryPay(models.GetUpgradeCostType(target), models.GetUpgradeCost(target)))
         return UpgradeResult::CannotAfford;
-    PlayerData::Instance().UpdateModelState(target);
+    PlayerData& profile = PlayerData::Instance();
+    // The hero chosen for the next race races at its new level (a loaned hero is left alone).
+    if (profile.GetSelectedModel() == stateId) profile.SetSelectedModel(target);
+    profile.UpdateModelState(target);
     if (newId) *newId = target;
     const int newLevel = level + 1;
     AudioManger* audio = AudioManger::Instance();

@@ -18,8 +18,8 @@ class ToolController {
     // character box, the main menu and the level-info box share: refused past the type's top
     // level and when the price of the next level, in the currency the model table names, is not
     // covered (nothing changes then). Otherwise pays, stores the new id (UpdateModelState, which
-    // tells every listening box), plays the skill-level / top-level sound and sends the
-    // analytics event. `newId`, when given, receives the id stored.
+    // tells every listening box; the selected hero follows when it was this id), plays the skill-level /
+    // top-level sound and sends the analytics event. `newId`, when given, receives the id stored.
     static UpgradeResult UpgradeModelEvent(int stateId, int* newId = nullptr);
     // For a level-0 id: 1 when the unlock price is affordable, else 0. Otherwise the number of
     // consecutive next levels (up to the type's maximum) the balances pay for, each level paid
