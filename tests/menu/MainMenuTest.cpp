@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -226,6 +230,128 @@ TEST_F(MainMenuTest, AboutAndMoreGamesShowByTheBuildConfiguration) {
         s->CloseOnClick();
         game.Frames(10);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> NavigableNames() {
+    std::vector<std::string> names;
+    for (engine::UIButton* b : game::PublicSceneObject::Instance()->curSelectBtnList)
+        names.push_back(b->node()->name());
+    return names;
+}
+
+TEST_F(MainMenuTest, TheKeyboardStaysInTheTopBoxAndWorksTheSettings) {
+    profile().SetCurrentChallengeLevel(6);  // the map does not open a level by itself
+    Boot();
+    // The level map lies over the main menu on the same layer: only its buttons are walked.
+    Press("LevelGameButton");
+    game.Frames(40);
+    ASSERT_EQ(boxes()->curBoxType, T::LevelSelect);
+    const std::vector<std::string> onMap = NavigableNames();
+    ASSERT_FALSE(onMap.empty());
+    for (const std::string& name : onMap) EXPECT_EQ(menu()->node()->FindDeep(name), nullptr) << name;
+    PressKey(engine::KeyCode::Escape);
+    game.Frames(30);
+    ASSERT_EQ(boxes()->curBoxType, T::MainInterface);
+    const std::vector<std::string> onMenu = NavigableNames();
+    EXPECT_NE(std::find(onMenu.begin(), onMenu.end(), "LevelGameButton"), onMenu.end());
+
+    // Settings by keys alone: − and + beside the slider, Enter presses, Esc closes.
+    menu()->SettingOnClick();
+    game.Frames(30);
+    ASSERT_EQ(boxes()->curBoxType, T::Setting);
+    game::PublicSceneObject* input = game::PublicSceneObject::Instance();
+    SettingControllor* settings = SettingControllor::Instance;
+    engine::Node* down = settings->node()->FindDeep("MusicDownBtn");
+    input->focusPoint.SetCurrentFocusItem(down->GetComponent<engine::UIButton>());
+    input->PlaceBtnToGrid(true);
+    PressKey(engine::KeyCode::Return);
+    EXPECT_NEAR(game::AudioManger::Instance()->MusicVolume(), 0.9f, 1e-4f);
+    PressKey(engine::KeyCode::RightArrow);  // over the slider to "+"
+    ASSERT_TRUE(input->focusPoint.curFocusItem);
+    EXPECT_EQ(input->focusPoint.curFocusItem->node()->name(), "MusicUpBtn");
+    PressKey(engine::KeyCode::Return);
+    EXPECT_NEAR(game::AudioManger::Instance()->MusicVolume(), 1.f, 1e-4f);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
+}
+
+}  // namespace
+
+namespace {
+
+// The activity list is built by a later feature; a plain box stands in for it here.
+class StandInActivity : public game::UIBoxBase {
+  public:
+    void Hide() override {
+        node()->SetActive(false);
+        if (game::UIModuleManager* m = CurrentManager()) m->HideModule(T::Activity);
+    }
+};
+
+class MainMenuWithActivityTest : public MainMenuTest {
+  protected:
+    MainMenuWithActivityTest() {
+        engine::PrefabRegistry::Instance().Register("Activity", [](engine::World& w) {
+            engine::Node* root = w.CreateNode("Activity");
+            root->AddComponent<StandInActivity>();
+            return root;
+        });
+    }
+    ~MainMenuWithActivityTest() override { engine::PrefabRegistry::Instance().Unregister("Activity"); }
+};
+
+TEST_F(MainMenuWithActivityTest, TheBuildVariantPicksTheButtonsAndTheActivityButtonShakes) {
+    Boot();
+    game::PlatformSetting* platform = game::PlatformSetting::Instance();
+    using V = game::PayVersionItemType;
+    struct Case {
+        V variant;
+        bool open;
+        bool characters, activity, winners;
+    };
+    const Case cases[] = {
+        {V::LiBaoBai, false, true, true, false},  {V::LiBaoBai, true, true, true, true},
+        {V::GuangDian, true, false, true, false}, {V::ShenHe, true, true, false, false},
+        {V::DodezUru, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::PlatformSetting::PayVersionItemTypeName(c.variant));
+        platform->payVersionType = c.variant;
+        platform->isOpenActivity = c.open;
+        menu()->Show();
+        game.Frames();
+        EXPECT_EQ(menu()->goCharactersButton->activeSelf(), c.characters);
+        EXPECT_EQ(menu()->goActivityButton->activeSelf(), c.activity);
+        EXPECT_EQ(menu()->goWinnerDisplay->activeSelf(), c.winners);
+    }
+
+    // The shake: still for 2 s, then it moves, and it always comes back to rest.
+    platform->payVersionType = V::LiBaoBai;
+    platform->isOpenActivity = true;
+    menu()->Show();
+    engine::Node* button = menu()->goActivityButton;
+    const engine::Vec3 home = button->localPosition();
+    game.Frames(55);
+    EXPECT_EQ(button->localPosition(), home);
+    bool moved = false;
+    for (int i = 0; i < 20 && !moved; ++i) {
+        game.Frames();
+        moved = button->localPosition() != home;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LE(std::abs(button->localPosition().x - home.x), 5.f);
+    platform->isOpenActivity = false;
+    menu()->SetBtnOnlineControl();
+    EXPECT_EQ(button->localPosition(), home);
+    game.Frames(90);
+    EXPECT_EQ(button->localPosition(), home);
+    // Its button opens the activity list like any other.
+    menu()->ActivityOnClick();
+    EXPECT_EQ(boxes()->curBoxType, T::Activity);
 }
 
 }  // namespace

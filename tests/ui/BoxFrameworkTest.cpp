@@ -444,6 +444,38 @@ TEST(FocusNavigation, ArrowsWalkTheGridAndEnterClicks) {
     EXPECT_FALSE(pso->focusPoint.focusPointTrans->activeSelf());
 }
 
+TEST(FocusNavigation, ClosingADialogGivesTheFocusBackWhereItWas) {
+    BoxScene s;
+    BoxSpec menu;
+    menu.buttons = {{"LeftBtn", {-300.f, 0.f}}, {"StartBtn", {0.f, 0.f}}, {"RightBtn", {300.f, 0.f}}};
+    BoxSpec dialog;
+    dialog.buttons = {{"OkBtn", {0.f, 0.f}}};
+    s.Register(T::MainInterface, menu);
+    s.Register(T::LevelInfo, dialog);
+    UIModuleManager* m = s.Build(SceneType::UIScene);
+    PublicSceneObject* pso = PublicSceneObject::Instance();
+    auto focused = [&] {
+        return pso->focusPoint.curFocusItem ? pso->focusPoint.curFocusItem->node()->name() : "";
+    };
+    m->ShowModule(T::MainInterface);
+    s.Seconds(0.5f);
+    EXPECT_EQ(focused(), "StartBtn");
+    s.Press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "RightBtn");
+    m->ShowModule(T::LevelInfo);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "OkBtn");
+    s.Press(engine::KeyCode::Escape);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "RightBtn");
+    EXPECT_EQ(pso->x, (300 + 640) / 30);
+    // A box shown afresh starts on its first button again.
+    m->GetBoxRoot(T::MainInterface)->SetActive(false);
+    m->ShowModule(T::MainInterface);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "StartBtn");
+}
+
 TEST(FocusNavigation, ALayerWithoutActiveButtonsIsReported) {
     BoxScene s;
     BoxSpec one;

@@ -7,6 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
@@ -25,6 +26,16 @@ namespace {
 constexpr float kNavSize = 84.f;
 constexpr float kNavStep = 112.f;
 constexpr const char* kNavRow = "NavButtons";
+
+// A group that keeps to an edge of the visible canvas (an invisible widget carries the anchor),
+// so the same layout fits a 4:3 screen (960 design units wide) and a wide one.
+engine::Node* EdgeGroup(RaceBoxKit& kit, engine::Node* parent, const std::string& name, Vec2 pos,
+                        engine::UIAnchorX x, engine::UIAnchorY y, Vec2 offset) {
+    engine::UISprite* anchor = kit.Sprite(parent, name, "ui_button", pos, Vec2(1.f, 1.f), 0);
+    anchor->color = Vec4(1.f, 1.f, 1.f, 0.f);
+    RaceBoxKit::Anchor(anchor, x, y, offset);
+    return anchor->node();
+}
 
 engine::ParticleSystem* Burst(RaceBoxKit& kit, engine::Node* parent, const char* name, Vec4 color) {
     auto* ps = kit.Group(parent, name, Vec2(0.f))->AddComponent<engine::ParticleSystem>();
@@ -62,16 +73,17 @@ engine::UIButton* NavButton(RaceBoxKit& kit, engine::Node* row, const std::strin
 }
 
 void BuildHero(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root) {
-    engine::Node* hero = kit.Group(root, "Hero", Vec2(-150.f, 0.f));
+    engine::Node* hero = kit.Group(root, "Hero", Vec2(-170.f, 0.f));
     box->NameText = kit.Label(hero, "NameText", "", Vec2(0.f, 215.f), 46.f, 3, RaceBoxKit::kGold);
     box->modelListContainer = kit.Group(hero, "modelListContainer", Vec2(0.f, -70.f));
     engine::Node* area = kit.Group(hero, "HeroSwipeArea", Vec2(0.f, 0.f));
-    area->AddComponent<engine::UIBoxCollider>(Vec2(380.f, 360.f));
-    auto* swipe = area->AddComponent<engine::UIButton>();
+    area->AddComponent<engine::UIBoxCollider>(Vec2(290.f, 360.f));
+    // A hit area, not a button: the focus skips it.
+    auto* swipe = area->AddComponent<engine::UIEventListener>();
     swipe->onPress.push_back([box](bool pressed) { pressed ? box->SlideOnDown() : box->SlideOnUp(); });
-    kit.Button(hero, "HeroLeftBtn", "hud_btn_left", Vec2(-250.f, 0.f), Vec2(88.f, 88.f),
+    kit.Button(hero, "HeroLeftBtn", "hud_btn_left", Vec2(-190.f, 0.f), Vec2(84.f, 84.f),
                [box] { box->LeftOnClick(); });
-    kit.Button(hero, "HeroRightBtn", "hud_btn_right", Vec2(250.f, 0.f), Vec2(88.f, 88.f),
+    kit.Button(hero, "HeroRightBtn", "hud_btn_right", Vec2(190.f, 0.f), Vec2(84.f, 84.f),
                [box] { box->RightOnClick(); });
     engine::Node* dots = kit.Group(hero, "PagePoint", Vec2(0.f, -215.f));
     auto* pages = dots->AddComponent<PagePoint>();
@@ -95,11 +107,12 @@ engine::Node* PriceGroup(RaceBoxKit& kit, engine::Node* button, const char* name
 }
 
 void BuildHeroPanel(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root) {
-    engine::Node* panel = kit.Group(root, "HeroPanel", Vec2(380.f, 40.f));
-    kit.Sprite(panel, "Panel", "ui_dialog_panel", Vec2(0.f, 60.f), Vec2(440.f, 270.f), 0);
-    kit.Label(panel, "DescTitle", "Skills", Vec2(0.f, 160.f), 28.f, 3, RaceBoxKit::kGold);
+    engine::Node* panel = EdgeGroup(kit, root, "HeroPanel", Vec2(0.f, 40.f), engine::UIAnchorX::Right,
+                                    engine::UIAnchorY::None, Vec2(-220.f, 0.f));
+    kit.Sprite(panel, "Panel", "ui_dialog_panel", Vec2(0.f, 60.f), Vec2(410.f, 270.f), 0);
+    kit.Label(panel, "DescTitle", "Hero", Vec2(0.f, 160.f), 28.f, 3, RaceBoxKit::kGold);
     box->DescText = kit.Label(panel, "DescText", "", Vec2(0.f, 50.f), 24.f, 3);
-    box->DescText->maxWidth = 390.f;
+    box->DescText->maxWidth = 360.f;
     box->DescText->lineSpacing = 6.f;
 
     engine::UIButton* up = kit.Button(panel, "ZaohuanButton", "ui_button", Vec2(0.f, -130.f),
@@ -118,14 +131,15 @@ void BuildHeroPanel(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node*
 }
 
 void BuildPlayButtons(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root) {
-    engine::Node* buttons = kit.Group(root, "Buttons", Vec2(0.f));
-    engine::UIButton* level = kit.Button(buttons, "LevelGameButton", "menu_btn_level", Vec2(245.f, -262.f),
+    engine::Node* buttons = EdgeGroup(kit, root, "Buttons", Vec2(0.f), engine::UIAnchorX::Right,
+                                      engine::UIAnchorY::Bottom, Vec2(0.f, 0.f));
+    engine::UIButton* level = kit.Button(buttons, "LevelGameButton", "menu_btn_level", Vec2(-390.f, 98.f),
                                          Vec2(260.f, 100.f), [box] { box->LevelGameOnClick(); });
     kit.Label(level->node(), "Caption", "Race", Vec2(0.f, 4.f), 40.f, 4);
     kit.KeyHint(level->node(), "Enter", Vec2(0.f, -64.f));
     box->levelGameBtnParticle = Burst(kit, level->node(), "LevelGameBtnParticle", Vec4(0.8f, 1.f, 0.5f, 1.f));
     engine::UIButton* endless =
-        kit.Button(buttons, "ClassicGameButton", "menu_btn_endless", Vec2(505.f, -262.f), Vec2(230.f, 90.f),
+        kit.Button(buttons, "ClassicGameButton", "menu_btn_endless", Vec2(-135.f, 98.f), Vec2(230.f, 90.f),
                    [box] { box->ClassicGameOnClick(); });
     kit.Label(endless->node(), "Caption", "Endless", Vec2(0.f, 4.f), 34.f, 4);
     box->classGameBtnParticle =
@@ -133,7 +147,8 @@ void BuildPlayButtons(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Nod
 }
 
 void BuildNavigation(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root) {
-    engine::Node* row = kit.Group(root, kNavRow, Vec2(-570.f, -290.f));
+    engine::Node* row = EdgeGroup(kit, root, kNavRow, Vec2(0.f), engine::UIAnchorX::Left,
+                                  engine::UIAnchorY::Bottom, Vec2(66.f, 80.f));
     box->goCharactersButton =
         NavButton(kit, row, "CharactersButton", "menu_btn_heroes", "Heroes", T::CharacterDetail, [box] {
             box->CharactersOnClick();
@@ -175,8 +190,8 @@ void BuildNavigation(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node
             box->ComplainOnClick();
         })->node();
     // The winners of the activities, beside the activity button.
-    box->goWinnerDisplay = kit.Label(root, "WinnerDisplay", "Winners of the week", Vec2(-470.f, -200.f), 20.f,
-                                     3, RaceBoxKit::kKeyHint)
+    box->goWinnerDisplay = kit.Label(activity->node(), "WinnerDisplay", "Winners of the week",
+                                     Vec2(0.f, 74.f), 20.f, 3, RaceBoxKit::kKeyHint)
                                ->node();
     box->goWinnerDisplay->AddComponent<UIBoxLink>(T::Activity);
     box->goWinnerDisplay->SetActive(false);
@@ -200,6 +215,9 @@ engine::Node* BuildMainInterface(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("MainInterface");
     auto* box = root->AddComponent<MainInterfaceControllor>();
+    // The menu's own picture behind everything (its backdrop level is clear), wide enough for
+    // any screen shape.
+    kit.Sprite(root, "Background", "ui_mask_picture", Vec2(0.f), Vec2(1800.f, 1000.f), -10);
     BuildHero(kit, box, root);
     // Before the hero panel: the focus starts on the first "first" button, and that should be Race.
     BuildPlayButtons(kit, box, root);

@@ -48,13 +48,16 @@ void PlayParticle(engine::ParticleSystem* particle) {
     if (particle) particle->Play();
 }
 
-// The activity button's shake, stepped per frame; it always ends where it began.
-engine::Routine IEShake(engine::Node* button, engine::Vec3 home) {
+// The activity button's shake, stepped per frame. Each round notes where the button rests
+// (`home`) and puts it back there; `shaking` is true while it is off its rest.
+engine::Routine IEShake(engine::Node* button, engine::Vec3* home, bool* shaking) {
     // Its own generator, so the menu never moves the game's seeded chance.
     std::minstd_rand shakeRandom(7u);
     std::uniform_real_distribution<float> unit(-1.f, 1.f);
     for (;;) {
         co_await engine::WaitSeconds{kShakeDelay};
+        *home = button->localPosition();
+        *shaking = true;
         for (int r = 0; r < kShakeRepeats; ++r) {
             const float start = engine::Time::time;
             int step = -1;
@@ -68,11 +71,12 @@ engine::Routine IEShake(engine::Node* button, engine::Vec3 home) {
                     offset =
                         engine::Vec3(unit(shakeRandom), unit(shakeRandom), 0.f) * (kShakeStrength * fade);
                 }
-                button->SetLocalPosition(home + offset);
+                button->SetLocalPosition(*home + offset);
                 co_await engine::NextFrame{};
             }
-            button->SetLocalPosition(home);
         }
+        button->SetLocalPosition(*home);
+        *shaking = false;
     }
 }
 
@@ -96,7 +100,6 @@ void MainInterfaceControllor::Init() {
         PlayerData::Instance().UpdateModelChangeEvent.Add([this](int modelId) { UpgradeModel(modelId); });
     // The character box hands back the hero it was turned to.
     closedHandle_ = CharacterDetailControllor::ClosedEvent.Add([this](int index) { SetModelIndex(index); });
-    if (goActivityButton) activityHome_ = goActivityButton->localPosition();
     redDotHandle_ = PropertyDisplayControllor::AddRedDotListener([this] { SetUpgradeCount(); });
     BuildCarousel();
     UIBoxBase::Init();
@@ -417,30 +420,26 @@ void MainInterfaceControllor::SetBtnOnlineControl() {
     // The customer-service button is there only in builds that offer the service.
     raceboxes::SetShown(goComplainBtn,
                         platform && platform->isShowComplainBtn && UIBoxLink::Usable(goComplainBtn));
-    switch (variant) {
-        case PayVersionItemType::GuangDian:
-            raceboxes::SetShown(goCharactersButton, false);
-            break;
-        case PayVersionItemType::ShenHe:
-        case PayVersionItemType::DodezUru:
-            raceboxes::SetShown(goActivityButton, false);
-            break;
-        default:
-            // Never shows a button whose box this game or build does not have.
-            raceboxes::SetShown(goWinnerDisplay, openActivity && UIBoxLink::Usable(goWinnerDisplay));
-            if (openActivity) StartActivityShake();
-            break;
-    }
+    // Each show decides every one of these afresh (the host may switch the variant at run time),
+    // and never shows a button whose box this game or build does not have.
+    const bool guangDian = variant == PayVersionItemType::GuangDian;
+    const bool review = variant == PayVersionItemType::ShenHe || variant == PayVersionItemType::DodezUru;
+    raceboxes::SetShown(goCharactersButton, !guangDian && UIBoxLink::Usable(goCharactersButton));
+    raceboxes::SetShown(goActivityButton, !review && UIBoxLink::Usable(goActivityButton));
+    const bool others = !guangDian && !review;
+    raceboxes::SetShown(goWinnerDisplay, others && openActivity && UIBoxLink::Usable(goWinnerDisplay));
+    if (others && openActivity) StartActivityShake();
 }
 
 void MainInterfaceControllor::StartActivityShake() {
     if (!goActivityButton || !goActivityButton->activeInHierarchy()) return;
-    StartRoutine(kShakeId, IEShake(goActivityButton, activityHome_));
+    StartRoutine(kShakeId, IEShake(goActivityButton, &activityHome_, &activityShaking_));
 }
 
 void MainInterfaceControllor::StopActivityShake() {
     StopRoutine(kShakeId);
-    if (goActivityButton) goActivityButton->SetLocalPosition(activityHome_);
+    if (activityShaking_ && goActivityButton) goActivityButton->SetLocalPosition(activityHome_);
+    activityShaking_ = false;
 }
 
 }  // namespace game

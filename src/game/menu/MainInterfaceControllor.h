@@ -163,8 +163,9 @@ class MainInterfaceControllor : public UIBoxBase {
     int modelChangeHandle_ = 0;
     int closedHandle_ = 0;
     int redDotHandle_ = 0;
-    // Where the activity button rests between shakes.
+    // Where the activity button rests, and whether a shake has it off there now.
     engine::Vec3 activityHome_{0.f};
+    bool activityShaking_ = false;
 };
 
 }  // namespace game

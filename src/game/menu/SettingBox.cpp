@@ -27,9 +27,9 @@ constexpr Vec2 kStepSize{64.f, 64.f};
 // One volume row: its name, "−", the slider, "+". `onPress` hears the slider's drag start and end.
 engine::UISlider* VolumeRow(RaceBoxKit& kit, engine::Node* parent, const std::string& name, const char* title,
                             float y, std::function<void(bool)> onPress, std::function<void(int)> step) {
-    kit.Label(parent, name + "Title", title, Vec2(-240.f, y), 30.f);
-    kit.TextButton(parent, name + "DownBtn", "-", Vec2(-130.f, y), kStepSize, [step] { step(-1); });
-    kit.TextButton(parent, name + "UpBtn", "+", Vec2(250.f, y), kStepSize, [step] { step(1); });
+    kit.Label(parent, name + "Title", title, Vec2(-262.f, y), 30.f);
+    kit.TextButton(parent, name + "DownBtn", "-", Vec2(-150.f, y), kStepSize, [step] { step(-1); });
+    kit.TextButton(parent, name + "UpBtn", "+", Vec2(272.f, y), kStepSize, [step] { step(1); });
     engine::Node* bar = kit.Group(parent, name + "ValueBar", Vec2(60.f, y));
     kit.Sprite(bar, "Back", "menu_slider_back", Vec2(0.f), kTrackSize, 2);
     engine::UIClippedSprite* fill = kit.Clipped(bar, "Fill", "menu_slider_fill", Vec2(0.f), kTrackSize, 3);
@@ -54,7 +54,7 @@ engine::Node* BuildSetting(engine::World& world) {
     tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(680.f, 520.f), 0);
-    kit.Label(root, "Title", "Settings", Vec2(0.f, 200.f), 48.f, 3, RaceBoxKit::kGold);
+    kit.Label(root, "Title", "Settings", Vec2(0.f, 205.f), 48.f, 3, RaceBoxKit::kGold);
     engine::UIButton* close = kit.Button(root, "SettingCloseBtn", "ui_close", Vec2(310.f, 230.f),
                                          Vec2(68.f, 68.f), [box] { box->CloseOnClick(); });
     kit.KeyHint(close->node(), "Esc", Vec2(0.f, -48.f));

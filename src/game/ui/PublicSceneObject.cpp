@@ -166,7 +166,7 @@ void PublicSceneObject::ChangeLayerEvent(int layerMask) {
     StopRoutine(kFocusRoutine);
     if (layerMask > 0 && layerBtnDic.count(layerMask)) {
         focusPoint.RemoveFocusItem();
-        StartRoutine(kFocusRoutine, DelayShowFocusPoint(layerMask));
+        StartRoutine(kFocusRoutine, DelayShowFocusPoint(layerMask, returningFocus_));
     } else {
         focusPoint.RemoveFocusItem();
     }
@@ -208,7 +208,7 @@ bool PublicSceneObject::IsManagedBox(const UIModuleManager& manager, const UIBox
     return false;
 }
 
-engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
+engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask, bool returning) {
     co_await engine::WaitSeconds{0.1f};
     // A box still sliding or growing in would put its buttons in the wrong cells (or off the
     // grid): wait for it to settle, a short while at most.
@@ -227,7 +227,15 @@ engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
                            " Layer hasn't any button, please check again!");
         co_return;
     }
+    // Back from a dialog: the focus is where it was before the dialog opened.
+    auto last = lastFocusByMask_.find(layerMask);
+    engine::UIButton* before = returning && last != lastFocusByMask_.end() ? last->second : nullptr;
     PlaceBtnToGrid(false);
+    if (before && before != focusPoint.curFocusItem &&
+        std::find(curSelectBtnList.begin(), curSelectBtnList.end(), before) != curSelectBtnList.end()) {
+        focusPoint.SetCurrentFocusItem(before);
+        PlaceBtnToGrid(true);
+    }
 }
 
 void PublicSceneObject::AddButtonToSelectList(const std::vector<engine::UIButton*>& list) {
@@ -246,6 +254,7 @@ engine::Routine PublicSceneObject::IEAddButtonToSelectList(std::vector<engine::U
 void PublicSceneObject::ChangeScene() {
     StopRoutine(kFocusRoutine);
     layerBtnDic.clear();
+    lastFocusByMask_.clear();
     curSelectBtnList.clear();
     btnPlaceGrid.clear();
     focusPoint.RemoveFocusItem();
@@ -479,6 +488,7 @@ void PublicSceneObject::FocusPoint::SetCurrentFocusItem(engine::UIButton* item) 
     }
     curFocusItem = item;
     engine::Node* itemNode = item->node();
+    if (owner_) owner_->lastFocusByMask_[static_cast<int>(1u << itemNode->layer())] = item;
     // A focused row of a list is scrolled into the middle of the list.
     if (auto* scroll = itemNode->GetComponentInParent<engine::UIScrollView>();
         scroll && scroll->IsActiveAndEnabled() && scroll->content && itemNode->IsChildOf(scroll->content)) {

@@ -126,7 +126,10 @@ void UIModuleManager::HideModule(UISceneModuleType boxType) {
     } else if (box && boxType != UISceneModuleType::MainInterface) {
         curBoxType = box->preBoxType;
     }
+    PublicSceneObject* pso = PublicSceneObject::Existing();
+    if (pso) pso->SetReturningFocus(true);
     ApplyLayerAndBackdrop();
+    if (pso) pso->SetReturningFocus(false);
 }
 
 engine::Node* UIModuleManager::CreateUIBox(const std::string& name, engine::Node* parent) {
