@@ -11,6 +11,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/RewardData.h"
 #include "game/flow/GameController.h"
+#include "game/race/GameData.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/KestranZhaohuanControllor.h"
 #include "game/menu/PagePoint.h"
@@ -99,6 +100,15 @@ TEST_F(LevelInfo, MissionsDropsAndTitleComeFromTheLevelAndATimeMissionShowsTheTi
     game::LevelData::ResetInstance();
 }
 
+TEST_F(LevelInfo, ALevelOutsideTheTableShowsTheNearestLevel) {
+    Boot();
+    info()->InitData(0);
+    EXPECT_EQ(info()->levelId, 1);
+    info()->InitData(500);
+    EXPECT_EQ(info()->levelId, game::GlobalConst::MaxLevel());
+    EXPECT_EQ(info()->LevelText->text, "Race " + std::to_string(game::GlobalConst::MaxLevel()));
+}
+
 TEST_F(LevelInfo, StartWithoutStrengthTakesNothingAndLoadsNothing) {
     profile().SetItemNum(Item::Strength, 0);
     profile().SetSelectedLevel(1);
@@ -151,6 +161,9 @@ TEST_F(LevelInfo, StartTakesOneStrengthBlocksInputWhileTheIconFliesThenRacesTheC
     EXPECT_EQ(GlobalConst::SceneName, game::SceneType::GameScene);
     EXPECT_EQ(profile().GetSelectedLevel(), 2);
     EXPECT_EQ(profile().GetLevePlayCount(), 1);
+    ASSERT_NE(game::GameData::Instance, nullptr);
+    EXPECT_EQ(game::GameData::Instance->selectedModelId, 201);
+    EXPECT_FALSE(profile().IsWuJinGameMode());
 }
 
 TEST_F(LevelInfo, StartWithAHeroNotOwnedOffersItForSummoningInstead) {

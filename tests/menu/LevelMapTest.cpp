@@ -5,10 +5,15 @@
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/LevelData.h"
 #include "game/menu/LevelItemJsonData.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/PublicSceneObject.h"
 #include "menu/MenuTestSupport.h"
 
 namespace {
@@ -92,6 +97,99 @@ TEST_F(LevelMap, ANewPlayerSeesLevelOneNextAndItsInfoOpensByItself) {
     EXPECT_FALSE(map()->node()->activeSelf());
 }
 
+TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextWalksTheRoadAndEnterOpensItsInfo) {
+    profile().SetLevelStarState({2, 2, 2, 2, 2, 2});
+    profile().SetCurrentChallengeLevel(7);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(15);
+    auto focused = [] {
+        const engine::UIButton* item = game::PublicSceneObject::Instance()->focusPoint.curFocusItem;
+        return item ? item->node()->name() : std::string("none");
+    };
+    EXPECT_EQ(focused(), "LevelBtn7");
+    // The arrows walk the road among the levels open to play, up reaches Back, down comes back.
+    using K = engine::KeyCode;
+    const std::vector<std::pair<K, std::string>> steps = {
+        {K::RightArrow, "LevelBtn7"},       {K::LeftArrow, "LevelBtn6"}, {K::LeftArrow, "LevelBtn5"},
+        {K::UpArrow, "LevelSelectBackBtn"}, {K::DownArrow, "LevelBtn7"}, {K::LeftArrow, "LevelBtn6"},
+        {K::RightArrow, "LevelBtn7"},
+    };
+    for (const auto& [key, expected] : steps) {
+        engine::Input::PushKey(key, true);
+        game.Frames();
+        engine::Input::PushKey(key, false);
+        game.Frames(2);
+        EXPECT_EQ(focused(), expected);
+    }
+    // The focused level is scrolled into view.
+    EXPECT_FLOAT_EQ(map()->ItemContainer->localPosition().x, -Level(7)->node()->localPosition().x);
+    engine::Input::PushKey(engine::KeyCode::Return, true);
+    game.Frames();
+    engine::Input::PushKey(engine::KeyCode::Return, false);
+    game.Frames(2);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 7);
+}
+
+// A touch at a button's centre, as a finger (or a script) gives it.
+void Touch(gametest::GameWorld& game, const engine::Node* button) {
+    const engine::Vec2 at = button->GetComponent<engine::UIBoxCollider>()->ScreenCenter();
+    engine::Input::PushPointer(0, engine::PointerPhase::Down, at);
+    game.Frames();
+    engine::Input::PushPointer(0, engine::PointerPhase::Up, at);
+    game.Frames(2);
+}
+
+TEST_F(LevelMap, TouchesOpenALevelAndCloseItsInfoAndADragScrollsTheMap) {
+    profile().SetLevelStarState({2, 2, 2, 2, 2, 2});
+    profile().SetCurrentChallengeLevel(7);
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    game.Frames(5);
+    Touch(game, map()->LevelItemContainer->FindDeep("LevelBtn6"));
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelInfo);
+    EXPECT_EQ(info()->levelId, 6);
+    game.Frames(15);
+    Touch(game, info()->goBackButton);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    // A locked level takes no touch.
+    Touch(game, map()->LevelItemContainer->FindDeep("LevelBtn8"));
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+    // Dragging the map to the left shows later levels.
+    const float before = map()->ItemContainer->localPosition().x;
+    engine::Vec2 at = engine::UIRoot::DesignToScreen(engine::Vec2(300.f, -250.f));
+    engine::Input::PushPointer(0, engine::PointerPhase::Down, at);
+    game.Frames();
+    for (int i = 0; i < 10; ++i) {
+        at.x -= 30.f;
+        engine::Input::PushPointer(0, engine::PointerPhase::Move, at);
+        game.Frames();
+    }
+    engine::Input::PushPointer(0, engine::PointerPhase::Up, at);
+    game.Frames(10);
+    EXPECT_LT(map()->ItemContainer->localPosition().x, before - 200.f);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LevelSelect);
+}
+
+TEST(LevelMapProfile, ADamagedChallengeLevelStillLeavesALevelToPlay) {
+    for (int damaged : {0, -4, 9999}) {
+        SCOPED_TRACE(damaged);
+        gametest::GameWorld fresh;
+        game::PlayerData::Instance().SetCurrentChallengeLevel(damaged);
+        engine::LogCapture log;
+        fresh.Boot();
+        fresh.FramesWhile([&] { return !fresh.Loading() || fresh.Loading()->IsShowing(); });
+        fresh.Frames(10);
+        game::LevelSelectControllor* levels = game::LevelSelectControllor::Instance;
+        ASSERT_NE(levels, nullptr);
+        const int next = damaged < 1 ? 1 : 32;
+        EXPECT_EQ(levels->CurChallengeLevel, next);
+        EXPECT_FALSE(levels->Items()[static_cast<size_t>(next - 1)]->lockFlag);
+        EXPECT_TRUE(log.Contains("is no level"));
+    }
+}
+
 TEST(LevelSelectItemText, LevelNumbersHaveTwoDigitsAtLeast) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {32, "32"}};
@@ -170,6 +268,29 @@ TEST(LevelItemJsonDataParse, BrokenEntriesAreLoggedAndKeptInLine) {
     EXPECT_TRUE(game::LevelItemJsonData::Parse("[1, 2]").empty());
     EXPECT_TRUE(game::LevelItemJsonData::Parse("not json").empty());
     EXPECT_TRUE(log.Contains("is not a JSON object"));
+}
+
+}  // namespace
+
+namespace {
+
+class LockTip : public menutest::MenuScene {};
+
+TEST_F(LockTip, ComingBackAfterUnlockingTheEndlessModeOpensTheUnlockMessage) {
+    game::GlobalConst::ShowModuleType = UISceneModuleType::LockTip;
+    Boot();
+    game::LockTipControllor* tip = game::LockTipControllor::Instance;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::LockTip);
+    EXPECT_EQ(tip->tipText->text, tip->tipStr2);
+    // The locked message names the level that opens the endless mode.
+    tip->InitData(game::LockTipType::LockTip);
+    EXPECT_NE(tip->tipText->text.find(std::to_string(game::GlobalConst::UnlockWujinLevel())),
+              std::string::npos);
+    tip->Back();
+    game.Frames(20);
+    EXPECT_FALSE(tip->node()->activeSelf());
+    EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::MainInterface);
 }
 
 }  // namespace

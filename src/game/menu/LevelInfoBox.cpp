@@ -52,10 +52,10 @@ void BuildMissions(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* left
 
 void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right) {
     box->modelListContainer = kit.Group(right, "modelListContainer", Vec2(70.f, 0.f));
-    box->goLeftButton = kit.Button(right, "HeroLeftBtn", "hud_btn_left", Vec2(-120.f, 40.f), Vec2(84.f, 84.f),
+    box->goLeftButton = kit.Button(right, "LevelInfoLeftBtn", "hud_btn_left", Vec2(-120.f, 40.f), Vec2(84.f, 84.f),
                                    [box] { box->TurnToLeft(); })
                             ->node();
-    box->goRightButton = kit.Button(right, "HeroRightBtn", "hud_btn_right", Vec2(260.f, 40.f),
+    box->goRightButton = kit.Button(right, "LevelInfoRightBtn", "hud_btn_right", Vec2(260.f, 40.f),
                                     Vec2(84.f, 84.f), [box] { box->TurnToRight(); })
                              ->node();
     // Swipes over the heroes turn the carousel too.
@@ -69,6 +69,7 @@ void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right)
             box->SlideOnUp();
         }
     });
+    box->HeroNameText = kit.Label(right, "HeroNameText", "", Vec2(70.f, -78.f), 28.f, 3, RaceBoxKit::kGold);
     box->pagePointNode = kit.Group(right, "PagePoint", Vec2(70.f, -120.f));
     auto* dots = box->pagePointNode->AddComponent<PagePoint>();
     dots->cellWidth = 32.f;
@@ -78,7 +79,7 @@ void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right)
         kit.Sprite(box->pagePointNode, "CurPage", "info_page_dot_on", Vec2(0.f), Vec2(26.f, 26.f), 4)->node();
     box->pagePoint = dots;
 
-    engine::UIButton* unlock = kit.TextButton(right, "ZaohuanBtn", "Unlock", Vec2(70.f, -190.f),
+    engine::UIButton* unlock = kit.TextButton(right, "LevelInfoZaohuanBtn", "Unlock", Vec2(70.f, -190.f),
                                               Vec2(240.f, 70.f), [box] { box->ZaohuanOnClick(); });
     box->goZaohuanButton = unlock->node();
     if (engine::Node* caption = unlock->node()->Find("Caption"))
@@ -96,7 +97,7 @@ void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right)
         kit.Sprite(unlock->node(), "RedDot", "tip_red_dot", Vec2(112.f, 30.f), Vec2(34.f, 34.f), 6)->node();
     box->ZaohuanCountText = kit.Label(dot, "ZaohuanCountText", "0", Vec2(0.f), 20.f, 7);
 
-    engine::UIButton* start = kit.TextButton(right, "StartBtn", "Start", Vec2(70.f, -276.f),
+    engine::UIButton* start = kit.TextButton(right, "LevelInfoStartBtn", "Start", Vec2(70.f, -276.f),
                                              Vec2(280.f, 86.f), [box] { box->StartOnClick(); });
     box->goStartButton = start->node();
     if (engine::Node* caption = start->node()->Find("Caption"))

@@ -41,6 +41,8 @@ using Sound = AudioManger::SoundName;
 constexpr int kSlots = 3;
 // The level icon starts its flight here, at scale 1.
 const engine::Vec3 kIconFlyFrom{-552.f, 355.f, 0.f};
+// The heroes are shown a little larger than in the other boxes: the box has room.
+constexpr float kHeroScale = 56.f;
 // The test drive: failed more than this often on a level of this range.
 constexpr int kTestDriveFails = 2;
 constexpr int kTestDriveFirstLevel = 3;
@@ -90,6 +92,7 @@ void LevelInfoControllor::BuildCarousel() {
         SetButtonData();
     };
     carousel->modelIndex = 0;
+    carousel->modelScale = kHeroScale;
     carousel->Build();
     // The tutorial lends the fifth hero on level 4.
     if (GlobalConst::LeftRoleGuideEnabled() && carousel->modelCount >= kLoanSlot + 1)
@@ -125,6 +128,12 @@ engine::UISprite* LevelInfoControllor::DropIcon(int index) const {
 }
 
 void LevelInfoControllor::InitData(int level) {
+    const int maxLevel = GlobalConst::MaxLevel();
+    if (maxLevel > 0 && (level < 1 || level > maxLevel)) {
+        engine::Log::Warning("LevelInfo: " + std::to_string(level) + " is no level; level " +
+                             std::to_string(std::clamp(level, 1, maxLevel)) + " is shown");
+        level = std::clamp(level, 1, maxLevel);
+    }
     levelId = level;
     if (LevelText) LevelText->SetText("Race " + std::to_string(level));
     const LevelData& levels = LevelData::Instance();
@@ -211,6 +220,10 @@ void LevelInfoControllor::SetButtonData() {
     if (JewelTypeCostCountText) JewelTypeCostCountText->SetText(std::to_string(upgradeCount));
     SetUpgradeCount();
     if (goZaohuanButton) goZaohuanButton->SetActive(modelLevel == 0);
+    if (HeroNameText) {
+        const std::string name = models.GetName(shown);
+        HeroNameText->SetText(modelLevel == 0 ? name : name + " Lvl " + std::to_string(modelLevel));
+    }
 }
 
 void LevelInfoControllor::SetUpgradeCount() {
@@ -221,6 +234,8 @@ void LevelInfoControllor::SetUpgradeCount() {
 }
 
 void LevelInfoControllor::Show() {
+    // The currency bar comes up to this box's layer.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
     node()->SetLocalPosition(GlobalConst::ShowPos);
     starting_ = false;
@@ -257,6 +272,7 @@ void LevelInfoControllor::Hide() {
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::LeftHidePos);
     if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::LevelInfo);
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
 }
 
 void LevelInfoControllor::Back() {
@@ -296,6 +312,10 @@ void LevelInfoControllor::StartOnClick() {
         return;
     }
     if (profile.GetItemNum(Item::Strength) < 1) return;
+    if (!LoadingPage::Instance) {
+        engine::Log::Error("LevelInfo: no loading screen to start the race through; nothing is spent");
+        return;
+    }
     profile.ReduceItemNum(Item::Strength, 1);
     profile.SetSelectedLevel(levelId);
     profile.SetGameMode(PlayerData::GameMode::Level);
@@ -340,9 +360,17 @@ void LevelInfoControllor::LoadRace() {
     GlobalConst::SceneName = SceneType::GameScene;
     if (LoadingPage* loading = LoadingPage::Instance) {
         loading->LoadScene();
-    } else {
-        engine::Log::Error("LevelInfo: no loading screen to start the race through");
+        return;
     }
+    // Without a loading screen there is no race to go to: give the box back to the player.
+    engine::Log::Error("LevelInfo: no loading screen to start the race through");
+    GlobalConst::SceneName = SceneType::UIScene;
+    starting_ = false;
+    SetInputBlocked(false);
+    if (IconImageTran) IconImageTran->SetActive(false);
+    if (PublicSceneObject* input = PublicSceneObject::Existing()) input->isReceiveAndroidBackKeyEvent = true;
+    if (EventLayerController* layers = EventLayerController::Instance)
+        layers->SetEventLayer(UISceneModuleType::LevelInfo);
 }
 
 }  // namespace game

@@ -46,6 +46,8 @@ class LevelInfoControllor : public UIBoxBase {
     engine::Node* DropContainer = nullptr;
     engine::Node* IconImageTran = nullptr;
     engine::UILabel* LevelText = nullptr;
+    // The name and level of the hero in front.
+    engine::UILabel* HeroNameText = nullptr;
     engine::Node* goBackButton = nullptr;
     engine::Node* goStartButton = nullptr;
     engine::Node* goZaohuanButton = nullptr;

@@ -73,6 +73,8 @@ engine::Node* BuildLevelItem(engine::World& world) {
     engine::Node* root = kit.Root(LevelSelectControllor::kItemTemplate);
     auto* item = root->AddComponent<LevelSelectItem>();
     item->LevelPS = CurrentLevelSparkles(kit, root);
+    // The glow that marks the level to play next on every device.
+    kit.Sprite(item->LevelPS->node(), "CurrentGlow", "hud_prop_glow", Vec2(0.f), Vec2(170.f, 170.f), 0);
     item->LevelPS->node()->SetActive(false);
     item->IconHeadImage =
         kit.Sprite(root, "IconHeadImage", "level_harbour", Vec2(0.f, 96.f), Vec2(84.f, 84.f), 1);
@@ -130,11 +132,12 @@ engine::Node* BuildLevelSelect(engine::World& world) {
                                             [box] { box->BackOnClick(); });
     RaceBoxKit::Anchor(back->node()->GetComponent<engine::UISprite>(), engine::UIAnchorX::Left,
                        engine::UIAnchorY::Top, Vec2(105.f, -50.f));
-    engine::UILabel* title = kit.Label(bar, "Title", "Choose a level", Vec2(0.f), 40.f, 3, RaceBoxKit::kGold);
-    RaceBoxKit::Anchor(title, engine::UIAnchorX::Left, engine::UIAnchorY::Top, Vec2(340.f, -50.f));
+    engine::UILabel* title = kit.Label(bar, "Title", "Choose a level", Vec2(0.f), 34.f, 3, RaceBoxKit::kGold);
+    // The currency bar has the top of the screen; the title and the hint sit at the bottom.
+    RaceBoxKit::Anchor(title, engine::UIAnchorX::Left, engine::UIAnchorY::Bottom, Vec2(150.f, 34.f));
     engine::UILabel* hint = kit.Label(bar, "Hint", "Drag the map or use the arrow keys", Vec2(0.f), 22.f, 3,
                                       RaceBoxKit::kKeyHint);
-    RaceBoxKit::Anchor(hint, engine::UIAnchorX::Center, engine::UIAnchorY::Bottom, Vec2(0.f, 30.f));
+    RaceBoxKit::Anchor(hint, engine::UIAnchorX::Right, engine::UIAnchorY::Bottom, Vec2(-210.f, 30.f));
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -19,10 +20,12 @@
 #include "game/menu/LevelInfoControllor.h"
 #include "game/menu/LevelItemJsonData.h"
 #include "game/menu/LevelSelectItem.h"
+#include "game/menu/PropertyDisplayControllor.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GlobalConst.h"
+#include "game/ui/PublicSceneObject.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -34,6 +37,8 @@ constexpr float kRoadOverlap = 10.f;
 // The theme zones behind the road: their height, and how far the first and last reach out.
 constexpr float kZoneHeight = 560.f;
 constexpr float kZoneMargin = 600.f;
+// The first zone's name stands this far left of the first button.
+constexpr float kFirstSignOffset = 190.f;
 
 void Play(AudioManger::SoundName sound) {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(sound);
@@ -65,6 +70,7 @@ void LevelSelectControllor::Awake() {
 
 void LevelSelectControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (FocusNavigation::Current == this) FocusNavigation::Current = nullptr;
 }
 
 void LevelSelectControllor::Init() {
@@ -80,6 +86,13 @@ void LevelSelectControllor::Init() {
         profile.SetCurrentChallengeLevel(maxLevel);
     }
     CurChallengeLevel = profile.GetCurrentChallengeLevel();
+    // A damaged profile value must neither lock every level nor open levels that do not exist.
+    if (maxLevel > 0 && (CurChallengeLevel < 1 || CurChallengeLevel > maxLevel)) {
+        engine::Log::Warning("LevelSelect: the challenge level " + std::to_string(CurChallengeLevel) +
+                             " is no level; the map shows level " +
+                             std::to_string(std::clamp(CurChallengeLevel, 1, maxLevel)) + " as the next");
+        CurChallengeLevel = std::clamp(CurChallengeLevel, 1, maxLevel);
+    }
 
     const std::vector<engine::Vec3> positions = LevelItemJsonData::Load();
     const int layoutCount = static_cast<int>(positions.size());
@@ -102,6 +115,8 @@ void LevelSelectControllor::Init() {
         if (auto* panel = bar->GetComponent<engine::UIPanel>()) panel->sortingOrder = order + 2;
     }
     if (DianJiPS) DianJiPS->node()->SetActive(false);
+    if (engine::Node* back = node()->FindDeep(kBackButtonName))
+        backButton_ = back->GetComponent<engine::UIButton>();
     UIBoxBase::Init();
 }
 
@@ -124,6 +139,9 @@ void LevelSelectControllor::BuildItems(const std::vector<engine::Vec3>& position
         }
         itemTran = n;
         n->SetName(std::string(kItemTemplate) + std::to_string(i + 1));
+        // Scripts and the focus tell the buttons apart by name.
+        if (item->goLevelButton)
+            item->goLevelButton->SetName(std::string(kButtonName) + std::to_string(i + 1));
         n->SetActive(true);
         n->SetLocalPosition(positions[static_cast<size_t>(i)]);
         n->SetLocalScale(engine::Vec3(1.f));
@@ -191,7 +209,9 @@ void LevelSelectControllor::BuildRoad(const std::vector<engine::Vec3>& positions
         ground->color = ThemeColor(icon);
         ground->depth = 0;
         engine::Node* title = w.CreateNode("ZoneTitle", zone);
-        title->SetLocalPosition(engine::Vec3(0.f, kZoneHeight * 0.5f - 46.f, 0.f));
+        // The zone's name stands at its start, below the road, like a sign at a border.
+        const float signX = first == 0 ? positions[0].x - kFirstSignOffset : left;
+        title->SetLocalPosition(engine::Vec3(signX - (left + right) * 0.5f, -kZoneHeight * 0.5f + 34.f, 0.f));
         auto* label = title->AddComponent<engine::UILabel>();
         label->fontSize = 30.f;
         label->outline = true;
@@ -217,6 +237,8 @@ void LevelSelectControllor::BuildRoad(const std::vector<engine::Vec3>& positions
 }
 
 void LevelSelectControllor::Show() {
+    // The currency bar comes up to this box's layer.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
     node()->SetLocalPosition(GlobalConst::ShowPos);
     if (scrollArea) {
@@ -224,9 +246,54 @@ void LevelSelectControllor::Show() {
             panel->clipSize = engine::UIRoot::VisibleSize();
     }
     ShowMainMenu(false);
+    FocusNavigation::Current = this;
     SetCenterPosition(nullptr);
     CancelInvoke("DelayedCheck");
     Invoke("DelayedCheck", kAutoOpenDelay, [this] { DelayedCheck(); });
+    CancelInvoke("FocusCurrentLevel");
+    Invoke("FocusCurrentLevel", kFocusDelay, [this] { FocusCurrentLevel(); });
+}
+
+engine::UIButton* LevelSelectControllor::LevelButton(int level) const {
+    if (level < 1 || level > static_cast<int>(items_.size())) return nullptr;
+    engine::Node* n = items_[static_cast<size_t>(level - 1)]->goLevelButton;
+    return n ? n->GetComponent<engine::UIButton>() : nullptr;
+}
+
+bool LevelSelectControllor::SelectNext(engine::UIButton* focused, int xInc, int yInc) {
+    PublicSceneObject* input = PublicSceneObject::Existing();
+    UIManager* boxes = UIManager::Instance;
+    if (!input || !boxes || boxes->curBoxType != UISceneModuleType::LevelSelect || !focused) return false;
+    const int playable = std::min(CurChallengeLevel, static_cast<int>(items_.size()));
+    engine::UIButton* target = nullptr;
+    if (focused == backButton_) {
+        if (yInc < 0 || xInc > 0) target = LevelButton(playable);
+    } else if (const auto* item = focused->node()->GetComponentInParent<LevelSelectItem>()) {
+        if (yInc > 0) {
+            target = backButton_;
+        } else if (xInc != 0) {
+            target = LevelButton(std::clamp(item->levelId + xInc, 1, std::max(1, playable)));
+        }
+    } else {
+        // Not one of the map's buttons (the currency bar's): the grid knows its way.
+        return false;
+    }
+    if (target && target != focused) input->focusPoint.SetCurrentFocusItem(target);
+    return true;
+}
+
+void LevelSelectControllor::FocusCurrentLevel() {
+    // After the focus has found this box's buttons, it starts on the level to play next.
+    PublicSceneObject* input = PublicSceneObject::Existing();
+    UIManager* boxes = UIManager::Instance;
+    if (!input || !boxes || boxes->curBoxType != UISceneModuleType::LevelSelect) return;
+    if (!input->focusPoint.curFocusItem) return;
+    const int index = CurChallengeLevel - 1;
+    if (index < 0 || index >= static_cast<int>(items_.size()) ||
+        !items_[static_cast<size_t>(index)]->goLevelButton)
+        return;
+    auto* button = items_[static_cast<size_t>(index)]->goLevelButton->GetComponent<engine::UIButton>();
+    if (button) input->focusPoint.SetCurrentFocusItem(button);
 }
 
 void LevelSelectControllor::DelayedCheck() {
@@ -248,10 +315,13 @@ void LevelSelectControllor::ShowMainMenu(bool show) {
 
 void LevelSelectControllor::Hide() {
     CancelInvoke("DelayedCheck");
+    CancelInvoke("FocusCurrentLevel");
+    if (FocusNavigation::Current == this) FocusNavigation::Current = nullptr;
     node()->SetActive(false);
     node()->SetLocalPosition(GlobalConst::TopHidePos);
     ShowMainMenu(true);
     if (UIModuleManager* boxes = CurrentManager()) boxes->HideModule(UISceneModuleType::LevelSelect);
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
 }
 
 void LevelSelectControllor::Back() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/ui/FocusNavigation.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -19,13 +20,19 @@ namespace game {
 
 class LevelSelectItem;
 
-class LevelSelectControllor : public UIBoxBase {
+class LevelSelectControllor : public UIBoxBase, public FocusNavigation {
   public:
     // The level map of the menu scene; null when no menu scene is up.
     static inline LevelSelectControllor* Instance = nullptr;
     // The list-row template of a level button and the pool it is taken from.
     static constexpr const char* kItemTemplate = "LevelItem";
     static constexpr const char* kItemPool = "UIItemsPool";
+    // A level's button is named this followed by the level ("LevelBtn7").
+    static constexpr const char* kButtonName = "LevelBtn";
+    // The back button's name.
+    static constexpr const char* kBackButtonName = "LevelSelectBackBtn";
+    // Seconds after showing before the focus moves onto the level to play next.
+    static constexpr float kFocusDelay = 0.2f;
     // Seconds after showing before a beginner's level info opens by itself.
     static constexpr float kAutoOpenDelay = 0.1f;
     // Below this challenge level the map opens the level info of the level to play by itself.
@@ -64,17 +71,23 @@ class LevelSelectControllor : public UIBoxBase {
     // Plays the click particle at a UI world position.
     void PlayDianJiPS(const engine::Vec3& position);
     void BackOnClick();
+    // Keys and the d-pad walk the road: left / right to the level before / after (up to the
+    // level to play next), up to the back button, down from it to the level to play next.
+    bool SelectNext(engine::UIButton* focused, int xInc, int yInc) override;
 
     // The buttons made, in level order.
     const std::vector<LevelSelectItem*>& Items() const { return items_; }
 
   private:
+    engine::UIButton* LevelButton(int level) const;
     void BuildItems(const std::vector<engine::Vec3>& positions, int count);
     void BuildRoad(const std::vector<engine::Vec3>& positions, int count);
     void ShowMainMenu(bool show);
     void DelayedCheck();
+    void FocusCurrentLevel();
 
     std::vector<LevelSelectItem*> items_;
+    engine::UIButton* backButton_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Tweens.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -67,8 +68,15 @@ void LevelSelectItem::SetStarCount(int count) {
 
 void LevelSelectItem::ShowLevelPS() {
     if (!LevelPS) return;
-    LevelPS->node()->SetActive(true);
+    engine::Node* glow = LevelPS->node();
+    glow->SetActive(true);
     LevelPS->Play();
+    // The glow breathes, so the eye finds the level to play next.
+    engine::Tweens::KillTweensOf(glow);
+    glow->SetLocalScale(engine::Vec3(0.9f, 0.9f, 1.f));
+    engine::Tweens::Scale(glow, engine::Vec3(1.12f, 1.12f, 1.f), 0.8f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void LevelSelectItem::LevelOnClick() {

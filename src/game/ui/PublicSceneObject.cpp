@@ -25,6 +25,7 @@
 #include "game/race/GameData.h"
 #include "game/services/ExchangeActivityData.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/FocusNavigation.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIBoxBase.h"
 #include "game/ui/UIModuleInfo.h"
@@ -310,6 +311,9 @@ engine::UIButton* PublicSceneObject::Cell(int cx, int cy) const {
 }
 
 void PublicSceneObject::SelectNextBtn(int xInc, int yInc) {
+    if (FocusNavigation* box = FocusNavigation::Current;
+        box && box->SelectNext(focusPoint.curFocusItem, xInc, yInc))
+        return;
     if (btnPlaceGrid.empty()) return;
     const int ox = x, oy = y;
     const int xc = xCount(), yc = yCount();
