@@ -464,3 +464,22 @@ TEST_F(MainMenuTest, TheComplaintBoxShowsTheHostsNumberAndClosesOnOk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, ADamagedSelectedHeroStartsTheCarouselAtTheNearestOne) {
+    profile().SetSelectedModel(9901);
+    engine::LogCapture log;
+    Boot();
+    EXPECT_EQ(menu()->modelIndex, menu()->modelCount - 1);
+    EXPECT_TRUE(log.Contains("the carousel starts at hero"));
+}
+
+TEST_F(MainMenuTest, TheCarouselStartsAtTheSelectedHero) {
+    profile().SetSelectedModel(301);
+    Boot();
+    EXPECT_EQ(menu()->modelIndex, 2);
+    EXPECT_EQ(menu()->FrontModelId() / 100, 3);
+}
+
+}  // namespace
