@@ -188,8 +188,8 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     const game::PlayerData& profile = game::PlayerData::Instance();
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
-            Tap(world, menu->goRightButton, "the main menu's right arrow (to hero " + std::to_string(hero) + ")",
-                now);
+            Tap(world, menu->node()->FindDeep("HeroRightBtn"),
+                "the main menu's right arrow (to hero " + std::to_string(hero) + ")", now);
             return;
         }
         if (Tap(world, menu->goZaohuanButton, "Buy on the main menu (hero " + std::to_string(hero + 1) + ")",
@@ -201,14 +201,14 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     }
     // The hero it races, upgraded through the character box, then the level map.
     if (!FaceHero(menu->carousel, raceType_)) {
-        Tap(world, menu->goRightButton, "the main menu's right arrow (to the raced hero)", now);
+        Tap(world, menu->node()->FindDeep("HeroRightBtn"), "the main menu's right arrow (to the raced hero)", now);
         return;
     }
     if (UpgradeAffordable()) {
         Tap(world, menu->goZaohuanButton, "Up on the main menu (opens the character box)", now);
         return;
     }
-    Tap(world, world.Find("LevelGameButton"), "the main menu's Level button", now);
+    Tap(world, menu->node()->FindDeep("LevelGameButton"), "the main menu's Level button", now);
 }
 
 void CampaignPilot::OnCharacterBox(engine::World& world, double now) {

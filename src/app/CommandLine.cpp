@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "engine/Http.h"
+#include "engine/WallClock.h"
 #include "game/services/QualitySetting.h"
 
 namespace app {
@@ -48,6 +50,10 @@ std::string HelpText() {
            "                      the leaderboard service's base address for this run\n"
            "  --quality high|middle|low\n"
            "                      fix the device quality tier (box animations run on high only)\n"
+           "  --now YYYY-MM-DDTHH:MM:SS\n"
+           "                      the game's date and time (local) at the start; it runs on with\n"
+           "                      the game's clock (simulated when headless). Default: the system\n"
+           "                      clock\n"
            "\n"
            "The window (without --headless):\n"
            "  --width W --height H  window size (default 1280 x 720); F11 toggles fullscreen\n"
@@ -158,6 +164,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.fps = static_cast<int>(n);
+        } else if (a == "--now") {
+            const char* v = value(a);
+            if (!v) return false;
+            std::optional<int64_t> when = engine::WallClock::ParseLocal(v);
+            if (!when) {
+                error = "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.now = *when;
+            out.nowSet = true;
         } else if (a == "--data-dir") {
             const char* v = value(a);
             if (!v) return false;

@@ -60,6 +60,10 @@ struct Options {
     int benchFrames = 0;
     // `--bench-menu`: open the window, time launch → main menu interactive, and exit.
     bool benchMenu = false;
+    // `--now YYYY-MM-DDTHH:MM:SS`: the wall clock starts at this local time (Unix seconds) and
+    // runs on with the game's clock; without it the game reads the system clock.
+    int64_t now = 0;
+    bool nowSet = false;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

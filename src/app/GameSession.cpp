@@ -22,6 +22,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "game/ProcessState.h"
@@ -107,6 +108,14 @@ int GameSession::Prepare() {
     }
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
+    // The wall clock (strength, sign-in days): the moment given, run on by the game's clock.
+    if (opts_.nowSet) {
+        engine::WallClock::Set(static_cast<double>(opts_.now));
+    } else if (opts_.campaignRaces > 0) {
+        // A campaign waits for strength on the simulated clock: its wall clock starts now and
+        // runs on with the game's, not with the machine's.
+        engine::WallClock::Set(engine::WallClock::NowSeconds());
+    }
     soakRandom_.seed(seed_);
     if (!opts_.quality.empty()) {
         game::DeviceQualityLevel level = game::DeviceQualityLevel::High;

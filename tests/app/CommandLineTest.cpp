@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/WallClock.h"
 
 namespace {
 
@@ -100,4 +101,20 @@ TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
     for (const char* needle : {"--width W --height H", "--fullscreen", "--screenshot FILE",
                                "--bench-frames N", "F11", "arrows steer", "Space fires"})
         EXPECT_NE(help.find(needle), std::string::npos) << needle;
+}
+
+TEST(CommandLine, NowTakesALocalDateAndTime) {
+    Parsed p = Parse({"--headless", "--now", "2026-01-15T10:00:00"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.nowSet);
+    EXPECT_EQ(p.opts.now, engine::WallClock::ParseLocal("2026-01-15T10:00:00").value_or(-1));
+    EXPECT_FALSE(Parse({}).opts.nowSet);
+    for (const char* bad : {"2026-01-15", "tomorrow", "2026-02-30T10:00:00"}) {
+        Parsed refused = Parse({"--now", bad});
+        EXPECT_FALSE(refused.ok) << bad;
+        EXPECT_NE(refused.error.find("--now needs a local date and time YYYY-MM-DDTHH:MM:SS"),
+                  std::string::npos)
+            << refused.error;
+    }
+    EXPECT_NE(app::HelpText().find("--now YYYY-MM-DDTHH:MM:SS"), std::string::npos);
 }

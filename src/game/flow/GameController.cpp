@@ -90,6 +90,9 @@ void GameController::Start() {
 
 void GameController::StartFromLoading() {
     LogLevel(AndroidPackage::LogLevelType::start_level);
+    // Every level race started counts, restarts included (the test drive's offer runs out).
+    PlayerData& profile = PlayerData::Instance();
+    if (!profile.IsWuJinGameMode()) profile.SetLevelPlayCount();
     CollectInfoEvent::StartLevel(ReportedLevel());
     if (CarCameraFollow* camera = CarCameraFollow::Instance) {
         camera->ShowStartAnim();

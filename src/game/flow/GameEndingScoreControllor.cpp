@@ -237,7 +237,7 @@ void GameEndingScoreControllor::LevelWon(int coins) {
         CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
                                              {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
         CollectInfoEvent::FinishLevel(iCurLevel);
-        profile.SetEachLevelFailCount(0);
+        profile.ResetEachLevelFailCount();
         DailyMissionCheckManager::Instance().Check(DailyMissionType::LevelModel, 1);
         CheckAchievement();
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/MenuLanding.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/services/ExchangeActivityData.h"
@@ -232,21 +233,33 @@ void LoadingPage::LoadUISceneComplete() {
         Log::Error("LoadingPage: the menu scene has no box manager; no box opens");
         return;
     }
+    PlayerData& profile = PlayerData::Instance();
+    // A test drive is over once the race is left: the player's own hero is theirs to race again.
+    if (GlobalConst::IsTestDrive) {
+        if (GlobalConst::TestDriveOwnModel > 0) profile.SetSelectedModel(GlobalConst::TestDriveOwnModel);
+        GlobalConst::IsTestDrive = false;
+        GlobalConst::TestDriveOwnModel = 0;
+    }
+    MenuLanding* menu = MenuLanding::Current;
     boxes->ShowModule(UISceneModuleType::PropertyDisplay);
     boxes->ShowModule(UISceneModuleType::MainInterface);
     switch (GlobalConst::ShowModuleType) {
         case UISceneModuleType::MainInterface:
-            if (!GlobalConst::IsSignIn && PlayerData::Instance().GetCurrentChallengeLevel() >= 2)
+            if (!GlobalConst::IsSignIn && profile.GetCurrentChallengeLevel() >= 2)
                 boxes->ShowModule(UISceneModuleType::SignIn);
             break;
         case UISceneModuleType::LevelSelect:
+            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
             break;
         case UISceneModuleType::LevelInfo:
+            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
+            if (menu) menu->InitLevelInfo(profile.GetCurrentChallengeLevel());
             boxes->ShowModule(UISceneModuleType::LevelInfo);
             break;
         case UISceneModuleType::LockTip:
+            if (menu) menu->InitLockTip(1);
             boxes->ShowModule(UISceneModuleType::LockTip);
             break;
         default:
