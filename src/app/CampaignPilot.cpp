@@ -32,7 +32,7 @@ using Box = game::UISceneModuleType;
 using Item = game::PlayerData::ItemType;
 
 // The pointer the pilot touches with (the scripted touches use 1 and up).
-constexpr int kPointer = 9;
+constexpr int kPointer = 1;
 
 int Balance(Item item) {
     return game::PlayerData::Instance().GetItemNum(item);
@@ -47,6 +47,11 @@ int OwnedId(int type) {
 
 bool Owned(int type) {
     return OwnedId(type) != 0;
+}
+
+// A box's button: the controller's field when it is set, else the node of that name in the box.
+engine::Node* ButtonOf(engine::Node* box, engine::Node* field, const char* name) {
+    return field ? field : box ? box->FindDeep(name) : nullptr;
 }
 
 // Turns a carousel towards the hero of `type` with its own right button; true once it is in front.
@@ -185,7 +190,7 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
 void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
-    const game::PlayerData& profile = game::PlayerData::Instance();
+    game::PlayerData& profile = game::PlayerData::Instance();
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -215,10 +220,12 @@ void CampaignPilot::OnCharacterBox(engine::World& world, double now) {
     auto* detail = game::CharacterDetailControllor::Instance;
     if (!detail || !detail->carousel) return;
     if (detail->carousel->CurrentType() == raceType_ && UpgradeAffordable()) {
-        if (Tap(world, detail->goZaohuanButton, "Refit in the character box", now)) ++upgrades_;
+        if (Tap(world, ButtonOf(detail->node(), detail->goZaohuanButton, "CharacterBuyBtn"), "Refit in the character box",
+                now))
+            ++upgrades_;
         return;
     }
-    Tap(world, detail->goBackButton, "Back in the character box", now);
+    Tap(world, ButtonOf(detail->node(), detail->goBackButton, "CharacterBackBtn"), "Back in the character box", now);
 }
 
 void CampaignPilot::OnLevelMap(engine::World& world, double now) {
@@ -242,11 +249,13 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
     auto* info = game::LevelInfoControllor::Instance;
     if (!info || info->IsStarting()) return;
     if (WantsToShop()) {
-        Tap(world, info->goBackButton, "Back on the level info (to shop)", now);
+        Tap(world, ButtonOf(info->node(), info->goBackButton, "LevelInfoBackBtn"), "Back on the level info (to shop)",
+            now);
         return;
     }
     if (info->carousel && !FaceHero(info->carousel, raceType_)) {
-        Tap(world, info->goRightButton, "the level info's right arrow (to the raced hero)", now);
+        Tap(world, ButtonOf(info->node(), info->goRightButton, "LevelInfoRightBtn"),
+            "the level info's right arrow (to the raced hero)", now);
         return;
     }
     if (Balance(Item::Strength) < 1) {
@@ -262,7 +271,7 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
         waitingForStrength_ = false;
         strengthWaitSeconds_ += now - waitStarted_;
     }
-    Tap(world, info->goStartButton, "Start on the level info of level " + std::to_string(info->levelId), now);
+    Tap(world, ButtonOf(info->node(), info->goStartButton, "LevelInfoStartBtn"), "Start on the level info of level " + std::to_string(info->levelId), now);
 }
 
 void CampaignPilot::OnScoreScreen(engine::World& world, double now) {

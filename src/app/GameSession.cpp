@@ -262,7 +262,7 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     watcher_.NewRaceScene();
     if (campaign_) {
         // The menus chose the race: the watcher reads it from the profile.
-        const game::PlayerData& profile = game::PlayerData::Instance();
+        game::PlayerData& profile = game::PlayerData::Instance();
         RaceRequest request;
         request.endless = profile.IsWuJinGameMode();
         request.level = profile.GetSelectedLevel();
@@ -359,7 +359,7 @@ std::string GameSession::SoakSummary(bool ok) const {
 }
 
 std::string GameSession::CampaignSummary() const {
-    const game::PlayerData& profile = game::PlayerData::Instance();
+    game::PlayerData& profile = game::PlayerData::Instance();
     std::string s = "{\"campaign\":" + std::to_string(opts_.campaignRaces) + "," + campaign_->SummaryFields();
     s += ",\"coins_earned\":" + std::to_string(campaignCoins_);
     s += ",\"level\":" + std::to_string(profile.GetCurrentChallengeLevel());

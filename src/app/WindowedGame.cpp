@@ -124,8 +124,7 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
         engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
                           " ms after launch");
         if (opts_.benchMenu) {
-            std::printf("start-up: first frame %.0f ms, main menu interactive %.0f ms after launch
-",
+            std::printf("start-up: first frame %.0f ms, main menu interactive %.0f ms after launch\n",
                         firstFrameMs_, menuMs_);
             std::printf("{\"first_frame_ms\":%.0f,\"menu_interactive_ms\":%.0f}\n", firstFrameMs_, menuMs_);
             std::fflush(stdout);
