@@ -52,6 +52,8 @@ const char* KindWord(Kind kind) {
             return "button";
         case Kind::Box:
             return "box";
+        case Kind::Top:
+            return "top";
         case Kind::Node:
             return "node";
         case Kind::Racing:
@@ -147,12 +149,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             }
             if (kind == "box") {
                 line.kind = Kind::Box;
+            } else if (kind == "top") {
+                line.kind = Kind::Top;
             } else if (kind == "button") {
                 line.kind = Kind::Button;
             } else if (kind == "node") {
                 line.kind = Kind::Node;
             } else {
-                error = where + "wait needs box NAME, button NAME, node NAME, racing or result";
+                error = where + "wait needs box NAME, top NAME, button NAME, node NAME, racing or result";
                 return false;
             }
         } else if (kind == "key") {
@@ -186,7 +190,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
                 return false;
             }
             line.code = static_cast<int>(button);
-        } else if (line.kind == Kind::Box) {
+        } else if (line.kind == Kind::Box || line.kind == Kind::Top) {
             game::UISceneModuleType type;
             if (!game::ParseUISceneModuleType(line.name, &type)) {
                 error = where + "unknown box '" + line.name + "' (GameSkill, GamePause, GameEndingScore ...)";
@@ -247,6 +251,13 @@ bool ScriptPlayer::WaitMet(engine::World& world, const ScriptLine& line, const S
             const engine::Node* root =
                 boxes ? boxes->GetBoxRoot(static_cast<game::UISceneModuleType>(line.code)) : nullptr;
             return root && root->activeInHierarchy();
+        }
+        case Kind::Top: {
+            // The box on top of the scene's boxes, the one Back and the keys go to.
+            const game::UIModuleManager* boxes = game::UIModuleManager::Current();
+            const auto type = static_cast<game::UISceneModuleType>(line.code);
+            const engine::Node* root = boxes ? boxes->GetBoxRoot(type) : nullptr;
+            return boxes && boxes->curBoxType == type && root && root->activeInHierarchy();
         }
         case Kind::Button:
             return Reachable(world, FindButton(world, line.name)) != nullptr;

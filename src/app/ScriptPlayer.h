@@ -23,7 +23,7 @@ namespace app {
 
 struct ScriptLine {
     enum class Action { Press, Release, Tap, Wait, Quit };
-    enum class Kind { None, Key, Pad, Button, Box, Node, Racing, Result };
+    enum class Kind { None, Key, Pad, Button, Box, Top, Node, Racing, Result };
 
     int lineNumber = 0;
     // Seconds; after the line before when `relative`.
