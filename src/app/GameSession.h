@@ -120,6 +120,8 @@ class GameSession {
     RaceWatcher watcher_;
     bool raceRequested_ = false;
     bool raceInView_ = false;
+    // The main menu has taken presses once (logged the first time).
+    bool menuSeen_ = false;
     // The scene loaded last is the race scene (its score screen included).
     bool raceSceneLoaded_ = false;
     int results_ = 0;

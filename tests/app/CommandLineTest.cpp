@@ -57,13 +57,16 @@ TEST(CommandLine, AScreenshotAndABenchmarkAreRead) {
     EXPECT_EQ(bench.opts.raceLevel, 5);
 }
 
-TEST(CommandLine, WithoutARaceTheWindowStillTakesTheHeroAutopilotAndScript) {
-    // The window goes on into the profile's race, so these need no --race there.
-    Parsed p = Parse({"--hero", "101", "--autopilot"});
-    EXPECT_TRUE(p.ok) << p.error;
-    Parsed headless = Parse({"--headless", "--autopilot"});
-    EXPECT_FALSE(headless.ok);
-    EXPECT_NE(headless.error.find("need --race LEVEL"), std::string::npos) << headless.error;
+TEST(CommandLine, WithoutARaceAScriptDrivesTheMenusButAHeroOrTheAutopilotNeedARace) {
+    // The game opens on the main menu: a script can press its way on from there.
+    EXPECT_TRUE(Parse({"--script", "menus.script"}).ok);
+    EXPECT_TRUE(Parse({"--headless", "--script", "menus.script"}).ok);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--hero", "101"}, {"--autopilot"}, {"--headless", "--autopilot"}}) {
+        Parsed p = Parse(args);
+        EXPECT_FALSE(p.ok) << args.front();
+        EXPECT_NE(p.error.find("need --race LEVEL"), std::string::npos) << p.error;
+    }
 }
 
 TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
