@@ -17,12 +17,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "game/data/ModelData.h"
+#include "game/flow/GameController.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/menu/ComplainControllor.h"
 #include "game/menu/ExitGameControllor.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/SettingControllor.h"
+#include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/PublicSceneObject.h"
@@ -69,6 +71,13 @@ TEST_F(MainMenuTest, EndlessOpensTheLockTipBelowTheUnlockLevelAndTheEndlessRaceA
     EXPECT_EQ(profile().GetSelectedModel(), menu()->FrontModelId());
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
     EXPECT_TRUE(game.Loading()->IsShowing());
+    // The endless race itself comes up with the hero in front.
+    game.FramesWhile([&] {
+        return !game::GameController::Instance || !game::GlobalConst::IsReady || game.Loading()->IsShowing();
+    });
+    ASSERT_NE(game::GameData::Instance, nullptr);
+    EXPECT_EQ(game::GameData::Instance->selectedModelId, 101);
+    EXPECT_TRUE(profile().IsWuJinGameMode());
 }
 
 TEST_F(MainMenuTest, AHeroNotOwnedOpensTheSummonBoxFromBothPlayButtons) {
