@@ -279,6 +279,8 @@ TEST_F(MainMenuTest, TheKeyboardStaysInTheTopBoxAndWorksTheSettings) {
     ASSERT_EQ(boxes()->curBoxType, T::Setting);
     game::PublicSceneObject* input = game::PublicSceneObject::Instance();
     SettingControllor* settings = SettingControllor::Instance;
+    ASSERT_TRUE(input->focusPoint.curFocusItem);
+    EXPECT_EQ(input->focusPoint.curFocusItem->node()->name(), "MusicUpBtn");
     engine::Node* down = settings->node()->FindDeep("MusicDownBtn");
     input->focusPoint.SetCurrentFocusItem(down->GetComponent<engine::UIButton>());
     input->PlaceBtnToGrid(true);
