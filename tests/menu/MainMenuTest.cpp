@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "game/data/ModelData.h"
+#include "game/menu/CharacterDetailControllor.h"
+#include "game/menu/ComplainControllor.h"
 #include "game/menu/ExitGameControllor.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/MainInterfaceControllor.h"
@@ -352,6 +356,111 @@ TEST_F(MainMenuWithActivityTest, TheBuildVariantPicksTheButtonsAndTheActivityBut
     // Its button opens the activity list like any other.
     menu()->ActivityOnClick();
     EXPECT_EQ(boxes()->curBoxType, T::Activity);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, BuyUnlocksOnTheSpotOnlyWhenPaidAndTheCharacterBoxHandsBackItsHero) {
+    Boot();
+    menu()->SetModelIndex(1);
+    ASSERT_EQ(menu()->modelLevel, 0);
+    const auto currency = game::ModelData::Instance().GetUpgradeCostType(201);
+    const int price = game::ModelData::Instance().GetUpgradeCost(201);
+    ASSERT_GT(price, 0);
+    // Short by one: nothing happens.
+    profile().SetItemNum(currency, price - 1);
+    Press("ZaohuanButton");
+    EXPECT_EQ(menu()->modelLevel, 0);
+    EXPECT_EQ(profile().GetItemNum(currency), price - 1);
+    EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
+    // Paid: the hero is the player's, the button turns to "Up".
+    profile().SetItemNum(currency, price);
+    Press("ZaohuanButton");
+    EXPECT_EQ(menu()->modelLevel, 1);
+    EXPECT_EQ(menu()->FrontModelId(), 201);
+    EXPECT_EQ(profile().GetItemNum(currency), 0);
+    EXPECT_EQ(menu()->NameText->text, "Belmar Lvl1");
+    const bool jewel = game::ModelData::Instance().GetUpgradeCostType(202) == menutest::Item::Jewel;
+    EXPECT_EQ((jewel ? menu()->JewelTypeBtnText : menu()->CoinTypeBtnText)->text, "Up");
+    // An owned hero's button opens the character box at it; closing it brings its hero back.
+    Press("ZaohuanButton");
+    ASSERT_EQ(boxes()->curBoxType, T::CharacterDetail);
+    game::CharacterDetailControllor* detail = game::CharacterDetailControllor::Instance;
+    EXPECT_EQ(detail->modelIndex(), 1);
+    detail->SetModelIndex(3);
+    detail->Back();
+    game.Frames(20);
+    EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
+    EXPECT_EQ(menu()->modelIndex, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Records the calls the game makes on its host.
+class RecordingHost : public engine::HostBridge {
+  public:
+    std::optional<std::string> CallStatic(const std::string& method,
+                                          const std::vector<std::string>&) override {
+        calls.push_back(method);
+        return std::string();
+    }
+    std::vector<std::string> calls;
+};
+
+// Puts the desktop host back however the test ends.
+struct HostGuard {
+    explicit HostGuard(engine::HostBridge* host) { engine::HostBridge::SetInstance(host); }
+    ~HostGuard() { engine::HostBridge::SetInstance(nullptr); }
+    HostGuard(const HostGuard&) = delete;
+    HostGuard& operator=(const HostGuard&) = delete;
+};
+
+TEST_F(MainMenuTest, TheHostGetsTheSdkExitAndTheAboutAndMoreGamesPages) {
+    RecordingHost host;
+    HostGuard guard(&host);
+    Boot();
+    game::PlatformSetting* platform = game::PlatformSetting::Instance();
+    platform->channelType = game::ChannelItemType::SDK;
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_EQ(boxes()->curBoxType, T::MainInterface);  // the host runs its own exit dialog
+    platform->channelType = game::ChannelItemType::Default;
+    menu()->SettingOnClick();
+    game.Frames(10);
+    SettingControllor::Instance->AboutOnClick();
+    SettingControllor::Instance->MoreGameOnClick();
+    const std::vector<std::string> expected = {"OnExitGame", "OnAboutInfo", "OnMoreGame"};
+    std::vector<std::string> seen;
+    for (const std::string& c : host.calls)
+        if (std::find(expected.begin(), expected.end(), c) != expected.end()) seen.push_back(c);
+    EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheComplaintBoxShowsTheHostsNumberAndClosesOnOk) {
+    Boot();
+    game::ComplainControllor* box = nullptr;
+    for (const char* number : {"-", "400-800-1234"}) {
+        game::PlatformSetting::Instance()->SetTelephoneNumber(number);
+        engine::LogCapture log;
+        Press("ComplainButton");
+        ASSERT_EQ(boxes()->curBoxType, T::Complain);
+        box = game::ComplainControllor::Instance;
+        EXPECT_TRUE(log.Contains("Disable SendEvent"));  // the level report, switched off
+        EXPECT_EQ(box->PhoneComplainNO->node()->activeSelf(), std::string(number) != "-") << number;
+        if (std::string(number) != "-") {
+            EXPECT_EQ(box->PhoneComplainNO->text, number);
+        }
+        box->ComplainOnClick();
+        game.Frames(15);
+        EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Node.h"
+#include "engine/ui/UILabel.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/CollectInfoEvent.h"
@@ -26,8 +28,13 @@ void ComplainControllor::Init() {
 }
 
 void ComplainControllor::Show() {
-    if (const PlatformSetting* platform = PlatformSetting::Instance())
-        raceboxes::SetText(PhoneComplainNO, platform->TelephoneNumber());
+    // The host supplies the number; until it does ("-") there is none to show.
+    const PlatformSetting* platform = PlatformSetting::Instance();
+    const std::string number = platform ? platform->TelephoneNumber() : std::string();
+    const bool known = !number.empty() && number != "-";
+    raceboxes::SetText(PhoneComplainTitle, known ? "Call us:" : "No service line on this device yet.");
+    raceboxes::SetText(PhoneComplainNO, number);
+    raceboxes::SetShown(PhoneComplainNO ? PhoneComplainNO->node() : nullptr, known);
     UIBoxBase::Show();
     CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Complain,
                                 {"Level", std::to_string(PlayerData::Instance().GetSelectedLevel())});
