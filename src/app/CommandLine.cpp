@@ -30,7 +30,8 @@ std::string HelpText() {
            "Options:\n"
            "  --help              show this text and exit\n"
            "  --version           print the version and exit\n"
-           "  --headless          run without a window or sound device, on a simulated clock\n"
+           "  --headless          run without a window or sound device, on a simulated clock;\n"
+           "                      needs --race, --endless, --soak or --frames to end the run\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed the random source (repeatable runs)\n"
            "  --fps N             target frame rate (0 = paced by the display)\n"
@@ -83,8 +84,8 @@ std::string HelpText() {
            "                      docs/script-format.md\n"
            "  --soak N            headless: N autopiloted races over random levels, heroes and\n"
            "                      seeds (with --seed S), a result line each and a summary line\n"
-           "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
-           "                      per race in a soak)\n"
+           "  --max-seconds S     headless: give up (exit 1) after S seconds of game time\n"
+           "                      (default 3600, per race in a soak); it bounds --frames too\n"
            "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
            "  temporary profile and remove it afterwards; the window plays the player's own.\n";
 }
@@ -290,6 +291,16 @@ bool CheckCombination(const Options& out, std::string& error) {
     if (out.headless && (screenshot || bench || out.sizeSet || out.fullscreen)) {
         error =
             "--screenshot, --bench-frames, --width, --height and --fullscreen draw the game; drop --headless";
+        return false;
+    }
+    // A headless run has no window to close: something on the command line must end it.
+    if (out.headless && !game && out.frames < 0 && !out.checkContent && !out.soundTest) {
+        error =
+            "--headless needs something that ends the run: --race LEVEL, --endless, --soak N or --frames N";
+        return false;
+    }
+    if (!out.wavDir.empty() && !out.soundTest) {
+        error = "--wav-dir writes the clips of --sound-test; add --sound-test";
         return false;
     }
     if (screenshot && bench) {

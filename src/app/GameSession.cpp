@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "app/BoxPilot.h"
 #include "app/ScriptPlayer.h"
@@ -116,6 +118,12 @@ int GameSession::Prepare() {
         return 2;
     }
     if (!opts_.scriptFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(opts_.scriptFile, ec)) {
+            std::fprintf(stderr, "mecharally: --script '%s' is a directory, not a script file\n",
+                         opts_.scriptFile.c_str());
+            return 2;
+        }
         std::optional<std::string> text = engine::Files::ReadText(opts_.scriptFile);
         if (!text) {
             std::fprintf(stderr, "mecharally: cannot read the script '%s'\n", opts_.scriptFile.c_str());
@@ -331,6 +339,10 @@ bool GameSession::BeforeFrame() {
             return false;
         }
         if (script_->QuitRequested()) return false;
+        // A script that ends waiting for a result has seen it printed: the run is over.
+        if (kind_ == SessionKind::Headless && opts_.soakRaces == 0 && script_->Done() &&
+            script_->EndsWaitingForResult())
+            return false;
     }
     if (pilot_) pilot_->Feed(*world_, now);
     return true;
@@ -370,7 +382,15 @@ bool GameSession::OverBudget() {
         maxSeconds = kDefaultMaxSeconds;
     }
     const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : 0.0;
-    if (!game_ || engine::Time::time - budgetFrom <= maxSeconds) return false;
+    // A window without a race of its own (the player's menu) has no limit; every headless run has.
+    if ((!game_ && kind_ != SessionKind::Headless) || engine::Time::time - budgetFrom <= maxSeconds)
+        return false;
+    if (!game_) {
+        std::fprintf(stderr, "mecharally: stopped after %.0f seconds of game time (--max-seconds)\n",
+                     maxSeconds);
+        rc_ = 1;
+        return true;
+    }
     std::string what =
         script_ && !script_->Pending().empty() ? " (the script is at " + script_->Pending() + ")" : "";
     std::fprintf(stderr, "mecharally: no result after %.0f seconds of game time%s\n", maxSeconds,
