@@ -55,7 +55,7 @@ class MissionBoard : public engine::Component {
 
     // The count's font size, and the widest a count is printed: a longer one gets a smaller font.
     static constexpr float kCountFontSize = 22.f;
-    static constexpr float kCountMaxWidth = 84.f;
+    static constexpr float kCountMaxWidth = 78.f;
 
     // The count text of a mission: current "I" target (a time mission: the time left "I" the
     // time allowed, both as minutes ":" two-digit seconds).
