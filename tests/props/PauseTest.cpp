@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/props/FlyBmobBehaviour.h"
 #include "game/props/TurtleShellBehaviour.h"
 #include "game/race/NormalCarItem.h"

@@ -1,7 +1,7 @@
 #include "game/race/RaceClock.h"
 
 #include "engine/Time.h"
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 
 namespace game {
 
