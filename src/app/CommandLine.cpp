@@ -65,7 +65,9 @@ std::string HelpText() {
            "The game's race (headless, in the window and in screenshots):\n"
            "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
            "                      and print one JSON result line when the score screen has credited\n"
-           "                      the rewards (headless: then exit)\n"
+           "                      the rewards and the profile holding them is saved (headless: then\n"
+           "                      exit; 1 when it could not be saved); LEVEL next races the highest\n"
+           "                      level the profile has unlocked\n"
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
@@ -181,11 +183,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--race") {
             const char* v = value(a);
             if (!v) return false;
-            if (!ParseInt(v, 1, 100000, n)) {
-                error = "--race needs a level number from 1, not '" + std::string(v) + "'";
+            if (std::string_view(v) == "next") {
+                out.raceNext = true;
+                out.raceLevel = 0;
+            } else if (!ParseInt(v, 1, 100000, n)) {
+                error = "--race needs a level number from 1 (or next), not '" + std::string(v) + "'";
                 return false;
+            } else {
+                out.raceLevel = static_cast<int>(n);
+                out.raceNext = false;
             }
-            out.raceLevel = static_cast<int>(n);
         } else if (a == "--endless") {
             out.endless = true;
         } else if (a == "--hero") {
@@ -268,12 +275,13 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
 }
 
 bool CheckCombination(const Options& out, std::string& error) {
-    const bool game = out.raceLevel > 0 || out.endless || out.soakRaces > 0;
-    if (out.raceLevel > 0 && out.endless) {
+    const bool race = out.raceLevel > 0 || out.raceNext;
+    const bool game = race || out.endless || out.soakRaces > 0;
+    if (race && out.endless) {
         error = "--race and --endless cannot be combined; pick one";
         return false;
     }
-    if (out.soakRaces > 0 && (out.raceLevel > 0 || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
+    if (out.soakRaces > 0 && (race || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
         error = "--soak picks its own levels and heroes; it takes no --race, --endless, --hero or --script";
         return false;
     }

@@ -130,7 +130,7 @@ bool RaceWatcher::TakeResult() {
     return true;
 }
 
-std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const {
+std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds, bool saved) const {
     const RaceFigures& f = figures_;
     std::string line = "{";
     line += "\"level\":" + std::to_string(f.level);
@@ -155,6 +155,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"props_held_at_end\":" + std::to_string(f.propsHeldAtEnd);
     line += ",\"hero\":" + std::to_string(f.hero);
     line += ",\"seed\":" + std::to_string(request_.seed);
+    line += ",\"saved\":" + std::string(saved ? "true" : "false");
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);
     line += ",\"wall_seconds\":" + Fixed(wallSeconds, 2);
     line += "}";

@@ -67,8 +67,8 @@ class RaceWatcher {
     bool Active() const { return active_; }
     const RaceFigures& figures() const { return figures_; }
     const RaceRequest& request() const { return request_; }
-    // The one-line JSON result.
-    std::string ResultLine(double simSeconds, double wallSeconds) const;
+    // The one-line JSON result; `saved` says whether the profile holding it was stored.
+    std::string ResultLine(double simSeconds, double wallSeconds, bool saved) const;
 
   private:
     void Snapshot();

@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
 #include "app/SdlInput.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "engine/Time.h"
 #include "game/services/PlatformSetting.h"
 #include "render/Frontend.h"
@@ -45,6 +47,14 @@ bool ShowsAWindow(std::string& why) {
     return true;
 }
 
+// The notices the window did not show, in one message box the player closes.
+void ShowUnshownNotices() {
+    std::string text;
+    while (std::optional<std::string> next = engine::Notices::TakeNext())
+        text += (text.empty() ? "" : "\n\n") + *next;
+    if (!text.empty()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Mecha Rally", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
@@ -53,7 +63,12 @@ WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_
       session_(std::make_unique<GameSession>(
           opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() {
+    // The last saves happen as the game closes, after the window has gone: what went wrong with
+    // them (or was never shown) is said in a box of its own.
+    session_.reset();
+    if (opts_.benchFrames == 0) ShowUnshownNotices();
+}
 
 int WindowedGame::Run() {
     std::string why;
@@ -62,7 +77,13 @@ int WindowedGame::Run() {
         return 1;
     }
     int rc = session_->Prepare();
-    if (rc != 0) return rc;
+    if (rc != 0) {
+        // The player started the game from a desktop and may never see stderr.
+        if (!session_->startupProblem().empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mecha Rally", session_->startupProblem().c_str(),
+                                     nullptr);
+        return rc;
+    }
     const bool bench = opts_.benchFrames > 0;
     SdlInput input;
 

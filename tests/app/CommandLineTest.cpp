@@ -121,3 +121,16 @@ TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
                                "--bench-frames N", "F11", "arrows steer", "Space fires"})
         EXPECT_NE(help.find(needle), std::string::npos) << needle;
 }
+
+TEST(CommandLine, RaceNextIsTheHighestUnlockedLevel) {
+    Parsed p = Parse({"--headless", "--race", "next", "--autopilot"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.raceNext);
+    EXPECT_EQ(p.opts.raceLevel, 0);
+    Parsed last = Parse({"--headless", "--race", "next", "--race", "4"});
+    ASSERT_TRUE(last.ok) << last.error;
+    EXPECT_FALSE(last.opts.raceNext) << "the last --race counts";
+    EXPECT_EQ(last.opts.raceLevel, 4);
+    EXPECT_FALSE(Parse({"--headless", "--race", "next", "--endless"}).ok);
+    EXPECT_FALSE(Parse({"--headless", "--race", "nxt"}).ok);
+}

@@ -215,6 +215,7 @@ void CarManager::InitGameModel() {
                         ? PlayerCarControl::Instance->carMove
                         : carMoveList.front();
     const bool local = isTestSelfLocalLevelData;
+    if (local) SelfLocalGameLevelData::Instance().CheckAndInitData();
     if (gameLevelModel != GameLevelModel::WuJing) {
         circleCount = local ? SelfLocalGameLevelData::Instance().GetCircleCount(curLevel)
                             : GameLevelData::Instance().GetCircleCount(curLevel);
