@@ -1,17 +1,17 @@
 #pragma once
-// The leaderboard's storage: one SQLite database file, its schema created on first open. Every
-// statement is prepared with bound parameters; player text never becomes SQL. Safe to use from
-// several server threads (one connection behind a lock).
+// The leaderboard's storage: one SQLite database file in WAL mode, its schema created on first
+// open and its version kept in PRAGMA user_version. Every statement is prepared once per
+// connection with bound parameters; player text never becomes SQL. Safe to use from several
+// server threads: writes go through one connection behind a lock, reads through a pool of
+// connections that never wait for a writer, and a background thread checkpoints the WAL so that
+// no request waits for the database file to be synced.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace leaderboard {
 
@@ -59,15 +59,14 @@ class LeaderboardStore {
     // Number of plays started by a player (for tests and maintenance).
     std::optional<int64_t> Plays(int64_t player);
 
-  private:
-    LeaderboardStore(sqlite3* db, LogFn log) : db_(db), log_(std::move(log)) {}
-    bool CreateSchema(std::string* error);
-    bool Exec(const char* sql);
-    void Fail(const char* what);
+    // The schema version this server writes (PRAGMA user_version).
+    static constexpr int kSchemaVersion = 1;
 
-    sqlite3* db_;
-    LogFn log_;
-    std::mutex mutex_;
+  private:
+    struct Pool;
+    explicit LeaderboardStore(std::unique_ptr<Pool> pool);
+
+    std::unique_ptr<Pool> pool_;
 };
 
 }  // namespace leaderboard
