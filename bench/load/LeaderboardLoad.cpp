@@ -296,7 +296,8 @@ int main(int argc, char** argv) {
         }
     std::printf("%d clients, %.1f s, %zu requests, %ld failed: %.0f requests/s\n", o.clients, elapsed,
                 all.size(), failed, static_cast<double>(all.size()) / elapsed);
-    std::printf("%-6s %9s %10s %9s %9s %9s\n", "call", "requests", "req/s", "p50 ms", "p99 ms", "max ms");
+    std::printf("%-6s %9s %10s %9s %9s %9s %8s\n", "call", "requests", "req/s", "p50 ms", "p99 ms", "max ms",
+                ">10 ms");
     auto row = [&](const char* name, std::vector<int>& v) {
         if (v.empty()) return;
         int max = *std::max_element(v.begin(), v.end());

@@ -10,9 +10,7 @@
 #include <boost/asio/strand.hpp>
 #include <cctype>
 #include <chrono>
-#include <ctime>
 #include <future>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "server/HttpConnection.h"
 #include "server/LeaderboardService.h"
 #include "server/LeaderboardStore.h"
+#include "server/LogWriter.h"
 #include "server/Protocol.h"
 #include "server/RequestText.h"
 
@@ -31,17 +30,6 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 namespace {
-
-void LogToStderr(const std::string& line) {
-    auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    std::string out = std::string(stamp) + ' ' + line + '\n';
-    std::cerr.write(out.data(), static_cast<std::streamsize>(out.size()));
-    std::cerr.flush();
-}
 
 // A parameter for the log line: short words only, anything else shows as "?".
 std::string LogWord(const RequestText::Query& query, const char* key) {
@@ -89,17 +77,17 @@ struct Network {
 struct LeaderboardServer::Impl {
     ServerOptions options;
     std::mutex logMutex;
+    // The default log (stderr) when the options give none.
+    std::unique_ptr<LogWriter> stderrLog;
     std::unique_ptr<LeaderboardStore> store;
     std::unique_ptr<LeaderboardService> service;
     std::unique_ptr<Network> net;
     int port = 0;
 
     void Log(const std::string& line) {
+        if (stderrLog) return stderrLog->Write(line);
         std::lock_guard lock(logMutex);
-        if (options.log)
-            options.log(line);
-        else
-            LogToStderr(line);
+        options.log(line);
     }
 
     static HttpConnection::Reply Refusal(int status, const char* code, const char* message) {
@@ -195,6 +183,7 @@ struct LeaderboardServer::Impl {
 
 LeaderboardServer::LeaderboardServer(ServerOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
+    if (!impl_->options.log) impl_->stderrLog = std::make_unique<LogWriter>();
 }
 
 LeaderboardServer::~LeaderboardServer() {

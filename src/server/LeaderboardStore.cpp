@@ -42,9 +42,12 @@ CREATE TABLE IF NOT EXISTS level_log (
 );
 )sql";
 
-// How often the background thread moves the WAL into the database file, and the WAL size (in
-// pages) at which the writer does it itself because the thread has fallen behind.
-constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
+// The background thread moves the WAL into the database file once it holds this many pages
+// (SQLite's own default) or, with anything in it, after a while; it looks this often. Past the
+// last number of pages the writer does it itself, as the thread has fallen behind.
+constexpr int kCheckpointPages = 1000;
+constexpr auto kCheckpointAtLeastEvery = std::chrono::seconds(5);
+constexpr auto kCheckpointLook = std::chrono::milliseconds(100);
 constexpr int kWriterCheckpointPages = 20000;
 // Milliseconds a connection waits for a lock held by another process before failing.
 constexpr int kBusyMillis = 2000;
@@ -220,6 +223,17 @@ struct LeaderboardStore::Pool {
         return true;
     }
 
+    // Pages in the WAL since the last checkpoint, as the writer's commits report them.
+    std::atomic<int> walPages{0};
+
+    static int OnCommit(void* self, sqlite3* db, const char*, int pages) {
+        auto* pool = static_cast<Pool*>(self);
+        pool->walPages = pages;
+        if (pages >= kWriterCheckpointPages)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
     void CheckpointLoop() {
         std::string error;
         auto c = Connection::Open(path, false, &error);
@@ -227,13 +241,23 @@ struct LeaderboardStore::Pool {
             if (log) log("storage: no checkpoint thread: " + error);
             return;
         }
+        auto last = std::chrono::steady_clock::now();
         std::unique_lock lock(checkpointMutex);
         while (!stopping) {
-            checkpointWake.wait_for(lock, kCheckpointEvery);
+            checkpointWake.wait_for(lock, kCheckpointLook);
             if (stopping) break;
+            int pages = walPages.load();
+            auto now = std::chrono::steady_clock::now();
+            if (pages < kCheckpointPages && (pages == 0 || now - last < kCheckpointAtLeastEvery)) continue;
             lock.unlock();
             // Passive: never blocks the writer or the readers, does what it can.
-            sqlite3_wal_checkpoint_v2(c->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int logged = 0;
+            int done = 0;
+            if (sqlite3_wal_checkpoint_v2(c->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &done) ==
+                    SQLITE_OK &&
+                done >= logged)
+                walPages.compare_exchange_strong(pages, 0);
+            last = now;
             lock.lock();
         }
     }
@@ -276,7 +300,9 @@ struct LeaderboardStore::Pool {
         // With WAL a commit is kept when the server process dies at any moment; only an
         // operating-system crash or power loss may take the last moments with it.
         c.Exec("PRAGMA synchronous=NORMAL");
-        c.Exec(("PRAGMA wal_autocheckpoint=" + std::to_string(kWriterCheckpointPages)).c_str());
+        // The writer's own checkpoints (which would sync the file inside a request) give way to
+        // the background thread's.
+        if (!shared) sqlite3_wal_hook(c.db(), &Pool::OnCommit, this);
         if (have == kSchemaVersion) return true;
         if (!c.Exec("BEGIN IMMEDIATE") || !c.Exec(kSchema) ||
             !c.Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !c.Exec("COMMIT")) {

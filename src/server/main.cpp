@@ -1,6 +1,7 @@
 // mecharally-leaderboard: the game's leaderboard service on one SQLite file.
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <charconv>
 #include <cstring>
@@ -67,6 +68,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+
+    // Every client connection is a file; take all the process may have (the server keeps its
+    // waiting connections below the limit and closes the quietest when it is reached).
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     leaderboard::LeaderboardServer server(options);
     std::string error;
