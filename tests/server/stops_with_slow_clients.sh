@@ -4,7 +4,7 @@
 # the program promptly (the bound is generous: the tests run under sanitizers).
 set -euo pipefail
 server="$1"
-work="$(mktemp -d)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/mr-server-slow-XXXXXX")"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
@@ -17,7 +17,7 @@ ulimit -n 4096 2>/dev/null || true
 pid=$!
 port=""
 for _ in $(seq 1 200); do
-  port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$work/log")"
+  port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$work/log" 2>/dev/null)"
   [ -n "$port" ] && break
   sleep 0.05
 done
