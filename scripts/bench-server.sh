@@ -14,7 +14,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target mecharally-leaderboard mecharally-leaderboard-load >/dev/null
 server=build/release/mecharally-leaderboard
 load=build/release/mecharally-leaderboard-load
-work="$(mktemp -d)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/mr-bench-server-XXXXXX")"
 pid=""
 pests=""
 cleanup() {
@@ -35,12 +35,12 @@ check() {  # check NAME VALUE OP LIMIT
   fi
 }
 start_server() {
-  rm -f "$work"/lb.db*
+  rm -f "$work"/lb.db* "$work/log"
   "$server" --port 0 --db "$work/lb.db" 2>"$work/log" &
   pid=$!
   port=""
   for _ in $(seq 1 200); do
-    port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$work/log")"
+    port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$work/log" 2>/dev/null)"
     [ -n "$port" ] && return 0
     sleep 0.05
   done
