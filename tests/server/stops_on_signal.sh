@@ -13,7 +13,7 @@ for sig in INT TERM; do
   pid=$!
   port=""
   for _ in $(seq 1 200); do
-    port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$log" 2>/dev/null)"
+    port="$(sed -n 's#.*listening on http://127.0.0.1:\([0-9]*\)/.*#\1#p' "$log" 2>/dev/null || true)"
     [ -n "$port" ] && break
     sleep 0.05
   done
