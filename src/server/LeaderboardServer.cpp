@@ -203,7 +203,7 @@ bool LeaderboardServer::Start(std::string* error) {
     if (o.port < 0 || o.port > 65535) return refuse("the port must be from 0 to 65535");
     std::string why;
     impl_->store = LeaderboardStore::Open(
-        o.databasePath, [this](const std::string& line) { impl_->Log(line); }, &why);
+        o.databasePath, [this](const std::string& line) { impl_->Log(line); }, &why, o.databaseWaitSeconds);
     if (!impl_->store) return refuse(why);
     impl_->service = std::make_unique<LeaderboardService>(*impl_->store);
 
@@ -229,7 +229,7 @@ bool LeaderboardServer::Start(std::string* error) {
     if (!impl_->Listen(&why)) return refuse(why);
     impl_->Accept();
     for (int i = 0; i < threads; ++i) n.threads.emplace_back([&io = n.io] { io.run(); });
-    impl_->Log("listening on " + url() + " (database " + o.databasePath + ")");
+    impl_->Log("listening on " + url() + " (database " + LeaderboardStore::Describe(o.databasePath) + ")");
     return true;
 }
 

@@ -18,8 +18,11 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     // Port to listen on; 0 picks a free one (see LeaderboardServer::port()).
     int port = 8080;
-    // The SQLite database file, created with its schema when missing.
+    // The database: an SQLite file (created with its schema when missing) or a
+    // "postgresql://user:password@host:port/database" URL.
     std::string databasePath = "leaderboard.db";
+    // Seconds Start() keeps trying to reach a database server that is not up yet.
+    double databaseWaitSeconds = 60;
     // Longest request target (path and query) in bytes; longer ones get 414.
     size_t maxTargetBytes = 2048;
     // Longest request header (request line and fields) in bytes; longer ones get 431.

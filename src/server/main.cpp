@@ -1,4 +1,5 @@
-// mecharally-leaderboard: the game's leaderboard service on one SQLite file.
+// mecharally-leaderboard: the game's leaderboard service, on one SQLite file or a PostgreSQL
+// database that several servers share.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,12 +15,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mecharally-leaderboard [--port N] [--db FILE] [--host ADDRESS]\n"
+    "usage: mecharally-leaderboard [--port N] [--db FILE|URL] [--db-wait SECONDS] [--host ADDRESS]\n"
     "\n"
     "Serves the Mecha Rally leaderboard over HTTP until stopped with Ctrl+C (SIGINT) or SIGTERM.\n"
     "\n"
     "  --port N        port to listen on (default 8080; 0 picks a free one)\n"
     "  --db FILE       SQLite database file, created on first start (default leaderboard.db)\n"
+    "  --db URL        a PostgreSQL database instead, postgresql://USER:PASSWORD@HOST:PORT/DATABASE\n"
+    "                  (several servers may share one; the schema is created on first start)\n"
+    "  --db-wait SECONDS  how long to wait for a database server that is not up yet (default 60)\n"
     "  --host ADDRESS  address to listen on (default 127.0.0.1, this machine only)\n"
     "  --help          show this text\n"
     "\n"
@@ -52,6 +56,13 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || !*v) return Usage("--db needs a file name");
             options.databasePath = v;
+        } else if (arg == "--db-wait") {
+            const char* v = value();
+            int seconds = -1;
+            auto r = v ? std::from_chars(v, v + std::strlen(v), seconds) : std::from_chars_result{};
+            if (!v || r.ec != std::errc() || *r.ptr != '\0' || seconds < 0 || seconds > 86400)
+                return Usage("--db-wait needs a whole number of seconds from 0 to 86400");
+            options.databaseWaitSeconds = seconds;
         } else if (arg == "--host") {
             const char* v = value();
             if (!v || !*v) return Usage("--host needs an address");
