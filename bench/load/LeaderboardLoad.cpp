@@ -301,9 +301,10 @@ int main(int argc, char** argv) {
     auto row = [&](const char* name, std::vector<int>& v) {
         if (v.empty()) return;
         int max = *std::max_element(v.begin(), v.end());
-        std::printf("%-6s %9zu %10.0f %9.2f %9.2f %9.2f\n", name, v.size(),
+        long over = std::count_if(v.begin(), v.end(), [](int us) { return us > 10000; });
+        std::printf("%-6s %9zu %10.0f %9.2f %9.2f %9.2f %8ld\n", name, v.size(),
                     static_cast<double>(v.size()) / elapsed, Percentile(v, 0.50) / 1000.0,
-                    Percentile(v, 0.99) / 1000.0, max / 1000.0);
+                    Percentile(v, 0.99) / 1000.0, max / 1000.0, over);
     };
     for (int c = 0; c < kCallCount; ++c) row(kCalls[c].name, byCall[static_cast<size_t>(c)]);
     row("all", all);
