@@ -20,6 +20,7 @@
 #include "server/LeaderboardService.h"
 #include "server/LeaderboardStore.h"
 #include "server/LogWriter.h"
+#include "server/PostgresStore.h"
 #include "server/Protocol.h"
 #include "server/RequestText.h"
 
@@ -207,8 +208,14 @@ bool LeaderboardServer::Start(std::string* error) {
     if (!impl_->store) return refuse(why);
     impl_->service = std::make_unique<LeaderboardService>(*impl_->store);
 
-    int threads =
-        o.threads > 0 ? o.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
+    // A request holds its network thread while the store works. SQLite answers in microseconds;
+    // a PostgreSQL commit waits for the database's disk, so more requests are kept in flight
+    // there (the database then syncs many commits at once), one pooled connection each.
+    int threads = o.threads;
+    if (threads <= 0) {
+        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
+        if (LeaderboardStore::IsPostgres(o.databasePath)) threads = PostgresStore::kMaxConnections;
+    }
     // Keep room below the open-file limit for the database, the log and the listening socket.
     size_t maxWaiting = o.maxWaitingConnections;
     rlimit files{};

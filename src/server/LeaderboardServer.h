@@ -38,7 +38,8 @@ struct ServerOptions {
     // Most connections that may wait on their clients at once; one more closes the one quiet
     // for longest. Also kept below the process's open-file limit.
     size_t maxWaitingConnections = 10000;
-    // Network threads; 0 picks from the processor count (2 to 8).
+    // Network threads; 0 picks from the processor count (2 to 8) for SQLite, and as many as the
+    // PostgreSQL store's connections for PostgreSQL.
     int threads = 0;
     // Longest Stop() waits for answers being sent, in seconds.
     double stopSeconds = 1;

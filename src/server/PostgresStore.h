@@ -16,7 +16,7 @@ namespace leaderboard {
 class PostgresStore final : public LeaderboardStore {
   public:
     // Most connections one server keeps open to the database.
-    static constexpr int kMaxConnections = 16;
+    static constexpr int kMaxConnections = 32;
 
     // Connects to the database at `url` (trying again for up to `waitSeconds` while it cannot be
     // reached) and creates or migrates the schema.
