@@ -12,7 +12,7 @@
 #include "app/SdlInput.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/data/PlatformSetting.h"
+#include "game/services/PlatformSetting.h"
 #include "render/Frontend.h"
 
 namespace app {
