@@ -40,6 +40,11 @@ HttpConnection::~HttpConnection() {
 }
 
 void HttpConnection::Start() {
+    // On the connection's strand, like everything else it does: the list may close it at once.
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->Begin(); });
+}
+
+void HttpConnection::Begin() {
     if (context_.stopping->load()) return Close();
     NewParser();
     SetDeadline(Clock::now() + context_.idleTime);

@@ -77,6 +77,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     ConnectionList::Slot& slot() { return slot_; }
 
   private:
+    void Begin();
     void Read();
     void OnRead(const boost::system::error_code& ec, size_t bytes);
     void Parse();

@@ -2,9 +2,12 @@
 // load, a server started before its database, and the schema's version. Each runs on a
 // throwaway cluster (see SharedCluster) and skips, saying why, where PostgreSQL cannot be run.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,12 +64,21 @@ class ServerProcess {
             std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
             "mecharally-leaderboard";
         log_ = (dir / (name + ".log")).string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            std::freopen(log_.c_str(), "w", stderr);
-            execl(exe.c_str(), exe.c_str(), "--port", "0", "--db", url.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        // Spawned rather than forked: this process has threads, and the child must run nothing
+        // of ours before the program starts.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::string program = exe.string();
+        std::vector<char*> argv = {program.data(),
+                                   const_cast<char*>("--port"),
+                                   const_cast<char*>("0"),
+                                   const_cast<char*>("--db"),
+                                   const_cast<char*>(url.c_str()),
+                                   nullptr};
+        if (posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&files);
         for (int i = 0; i < 400 && port_ == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::ifstream in(log_);
