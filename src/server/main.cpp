@@ -3,12 +3,16 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "server/LeaderboardServer.h"
 
@@ -89,14 +93,31 @@ int main(int argc, char** argv) {
     }
 
     leaderboard::LeaderboardServer server(options);
+    // Starting may wait for a database server that is not up yet; a stop signal must still work
+    // meanwhile, so the start runs beside the wait for signals.
+    enum { kStarting, kStarted, kFailed };
+    std::atomic<int> state{kStarting};
     std::string error;
-    if (!server.Start(&error)) {
-        std::cerr << "mecharally-leaderboard: " << error << "\n";
-        return 1;
-    }
+    std::thread starter([&] { state = server.Start(&error) ? kStarted : kFailed; });
     int received = 0;
-    sigwait(&stopSignals, &received);
-    std::cerr << "mecharally-leaderboard: " << (received == SIGINT ? "SIGINT" : "SIGTERM") << ", stopping\n";
+    const timespec tick{0, 100 * 1000 * 1000};
+    while (received <= 0) {
+        if (state == kFailed) {
+            starter.join();
+            std::cerr << "mecharally-leaderboard: " << error << "\n";
+            return 1;
+        }
+        received = sigtimedwait(&stopSignals, nullptr, &tick);
+    }
+    const char* name = received == SIGINT ? "SIGINT" : "SIGTERM";
+    if (state == kStarting) {
+        // Still waiting for the database: nothing was served or written yet.
+        std::cerr << "mecharally-leaderboard: " << name
+                  << " before the database could be reached, stopping\n";
+        std::_Exit(1);
+    }
+    starter.join();
+    std::cerr << "mecharally-leaderboard: " << name << ", stopping\n";
     server.Stop();
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the leaderboard program on a free loopback port, registers once over HTTP, then checks
-# that SIGINT and SIGTERM each stop it cleanly (exit 0, "stopped" logged, database kept).
+# that SIGINT and SIGTERM each stop it cleanly (exit 0, "stopped" logged, database kept), and that
+# SIGTERM also stops it while it still waits for a PostgreSQL server.
 set -euo pipefail
 server="$1"
 work="$(mktemp -d "${TMPDIR:-/tmp}/mr-server-stop-XXXXXX")"
@@ -30,4 +31,13 @@ for sig in INT TERM; do
   grep -q "SIG$sig, stopping" "$log" && grep -q " stopped" "$log" || { cat "$log"; exit 1; }
   [ -s "$work/lb.db" ] || { echo "no database file"; exit 1; }
 done
-echo "stopped cleanly on SIGINT and SIGTERM"
+# A server still waiting for its database stops on SIGTERM too (nothing listens on port 1).
+"$server" --port 0 --db "postgresql://nobody@127.0.0.1:1/none" --db-wait 600 2>"$work/log-waiting" &
+pid=$!
+sleep 1
+kill -s TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 1 ] || { echo "waiting for the database, SIGTERM: exit status $status"; exit 1; }
+grep -q "SIGTERM before the database could be reached" "$work/log-waiting" || { cat "$work/log-waiting"; exit 1; }
+echo "stopped cleanly on SIGINT and SIGTERM, also while waiting for the database"
