@@ -2,10 +2,12 @@
 // Component: behaviour attached to a Node. The loop calls the lifecycle hooks; a component also
 // owns the routines and delayed calls it starts, which end with it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,6 +18,12 @@ namespace engine {
 class Node;
 class World;
 class Collider;
+
+namespace detail {
+// The per-frame hooks a component class may override; the world calls only the ones it does.
+enum ComponentHook : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+constexpr int kHookCount = 3;
+}  // namespace detail
 
 class Component {
   public:
@@ -100,6 +108,8 @@ class Component {
     void StepRoutines(Routine::Phase phase);
     void StepInvokes();
     void DropStopped();
+    // Tells the world whether this component has routines or delayed calls to step.
+    void NoteRoutines();
 
     Node* node_ = nullptr;
     bool enabled_ = true;
@@ -108,11 +118,42 @@ class Component {
     bool enableCalled_ = false;  // OnEnable was called without a matching OnDisable
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    uint8_t hooks_ = 0;
     int registryIndex_ = -1;
+    // Where the component sits in the world's list of each hook it overrides.
+    int hookIndex_[detail::kHookCount] = {-1, -1, -1};
+    // The class the component was made as (see World::ClassIdOf), and the world's lists of
+    // components by type that hold it.
+    int classId_ = -1;
+    std::vector<uint16_t> typeSlots_;
     int steppingDepth_ = 0;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<InvokeCall> invokes_;
 };
+
+namespace detail {
+
+// A number for each component class, handed out the first time one is added.
+int NextComponentClassId();
+template <class T>
+int ComponentClassId() {
+    static const int id = NextComponentClassId();
+    return id;
+}
+
+// The per-frame hooks class T overrides: &T::Update names Component's own when no class between
+// the two declares one.
+template <class T>
+constexpr uint8_t ComponentHooks() {
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kHookLateUpdate;
+    return hooks;
+}
+
+}  // namespace detail
 
 }  // namespace engine
 

@@ -73,7 +73,7 @@ void Node::ActivateComponents() {
         if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
             c->enableCalled_ = true;
             c->OnEnable();
-            if (!c->started_ && world_) world_->NoteUnstarted();
+            if (!c->started_ && world_) world_->NoteUnstarted(c);
         }
     }
 }
@@ -91,9 +91,11 @@ void Node::DeactivateComponents() {
     }
 }
 
-void Node::AttachComponent(std::unique_ptr<Component> owned) {
+void Node::AttachComponent(std::unique_ptr<Component> owned, int classId, uint8_t hooks) {
     Component* c = owned.get();
     c->node_ = this;
+    c->classId_ = classId;
+    c->hooks_ = hooks;
     components_.push_back(std::move(owned));
     if (world_) world_->Register(c);
     if (activeInHierarchy_) {
@@ -103,7 +105,7 @@ void Node::AttachComponent(std::unique_ptr<Component> owned) {
             c->enableCalled_ = true;
             c->OnEnable();
         }
-        if (world_) world_->NoteUnstarted();
+        if (world_) world_->NoteUnstarted(c);
     }
 }
 
@@ -154,6 +156,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (newParent) persistent_ = false;
+    world_->NoteReparented(this);
 
     if (worldPositionStays) {
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1.f);

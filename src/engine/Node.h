@@ -119,7 +119,7 @@ class Node {
     friend class Component;
     Node(World* world, std::string name);
 
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, int classId, uint8_t hooks);
     void UpdateActiveInHierarchy(bool parentActive);
     void ActivateComponents();
     void DeactivateComponents();
@@ -144,13 +144,16 @@ class Node {
     mutable Mat4 localToWorld_{1.f};
     mutable bool worldDirty_ = true;
     uint32_t transformVersion_ = 0;
+    // Place in a depth-first walk of the world, as the world last numbered its nodes.
+    uint32_t hierarchyOrder_ = 0;
 };
 
 template <class T, class... Args>
 T* Node::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    static_assert(std::is_base_of_v<Component, T>, "a component derives from engine::Component");
+    AttachComponent(std::move(owned), detail::ComponentClassId<T>(), detail::ComponentHooks<T>());
     return raw;
 }
 

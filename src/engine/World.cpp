@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
+int gTypeSlots = 0;
+int gComponentClasses = 0;
 // A long stall (a debugger, a slow load) never runs more than this much game time in one frame.
 constexpr float kMaxFrameDelta = 1.f / 3.f;
 }  // namespace
@@ -28,7 +30,10 @@ World::World()
 }
 
 World::~World() {
-    // Tear down every node, persistent ones included, with their destroy callbacks.
+    // Tear down every node, persistent ones included, with their destroy callbacks. The lists by
+    // type are not read any more and go first.
+    typeLists_.clear();
+    slotsInUse_.clear();
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     tweens_->KillAll(false);
     if (gCurrent == this) gCurrent = previous_;
@@ -43,6 +48,7 @@ void World::MakeCurrent() {
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {
+    NoteNodeCreated();
     auto owned = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* n = owned.get();
     if (parent) {
@@ -173,13 +179,39 @@ void World::DestroySceneNodes() {
 void World::Register(Component* c) {
     c->registryIndex_ = static_cast<int>(registry_.size());
     registry_.push_back(c);
+    registryFlags_.push_back(0);
+    for (int k = 0; k < detail::kHookCount; ++k) {
+        if (!(c->hooks_ & (1u << k))) continue;
+        c->hookIndex_[k] = static_cast<int>(hookLists_[k].size());
+        hookLists_[k].push_back(c);
+    }
+    AddToTypeLists(c);
 }
 
 void World::Unregister(Component* c) {
     if (c->registryIndex_ < 0) return;
     registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
+    registryFlags_[static_cast<size_t>(c->registryIndex_)] = 0;
     c->registryIndex_ = -1;
+    for (int k = 0; k < detail::kHookCount; ++k) {
+        if (c->hookIndex_[k] < 0) continue;
+        hookLists_[k][static_cast<size_t>(c->hookIndex_[k])] = nullptr;
+        c->hookIndex_[k] = -1;
+    }
+    RemoveFromTypeLists(c);
     needsCompact_ = true;
+}
+
+void World::NoteUnstarted(Component* c) {
+    anyUnstarted_ = true;
+    if (c->registryIndex_ >= 0) registryFlags_[static_cast<size_t>(c->registryIndex_)] |= kUnstarted;
+}
+
+void World::SetRoutineFlags(const Component* c, bool routines, bool invokes) {
+    if (c->registryIndex_ < 0) return;
+    uint8_t& f = registryFlags_[static_cast<size_t>(c->registryIndex_)];
+    f = static_cast<uint8_t>((f & ~(kHasRoutines | kHasInvokes)) | (routines ? kHasRoutines : 0) |
+                             (invokes ? kHasInvokes : 0));
 }
 
 void World::Compact() {
@@ -190,9 +222,147 @@ void World::Compact() {
         Component* c = registry_[r];
         if (!c) continue;
         c->registryIndex_ = static_cast<int>(w);
+        registryFlags_[w] = registryFlags_[r];
         registry_[w++] = c;
     }
     registry_.resize(w);
+    registryFlags_.resize(w);
+    for (int k = 0; k < detail::kHookCount; ++k) {
+        auto& list = hookLists_[k];
+        size_t n = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->hookIndex_[k] = static_cast<int>(n);
+            list[n++] = c;
+        }
+        list.resize(n);
+    }
+}
+
+int World::NextTypeSlot() {
+    return gTypeSlots++;
+}
+
+World::TypeList& World::ListFor(int slot, bool (*matches)(const Component*)) const {
+    const size_t s = static_cast<size_t>(slot);
+    if (s >= typeLists_.size()) typeLists_.resize(s + 1);
+    if (typeLists_[s]) return *typeLists_[s];
+    // First asked for in this world: every component there is now is tested once; classes
+    // added later are tested as their first component comes.
+    auto list = std::make_unique<TypeList>();
+    list->matches = matches;
+    list->ordered = false;
+    for (Component* c : registry_) {
+        if (!c || !matches(c)) continue;
+        list->members.push_back(c);
+        c->typeSlots_.push_back(static_cast<uint16_t>(slot));
+    }
+    typeLists_[s] = std::move(list);
+    slotsInUse_.push_back(slot);
+    // The classes here now learn their answer from one of their components; a class with none
+    // learns it from its next.
+    for (Component* c : registry_)
+        if (c && c->classId_ >= 0) TestClass(c);
+    return *typeLists_[s];
+}
+
+World::ClassLists& World::TestClass(const Component* c) const {
+    const size_t id = static_cast<size_t>(c->classId_);
+    if (id >= classLists_.size()) classLists_.resize(id + 1);
+    ClassLists& cl = classLists_[id];
+    // The answer is the same for every component of a class: each list tests a class once.
+    for (; cl.tested < slotsInUse_.size(); ++cl.tested) {
+        const int slot = slotsInUse_[cl.tested];
+        if (typeLists_[static_cast<size_t>(slot)]->matches(c))
+            cl.slots.push_back(static_cast<uint16_t>(slot));
+    }
+    return cl;
+}
+
+void World::AddToTypeLists(Component* c) {
+    if (c->classId_ < 0 || slotsInUse_.empty()) return;
+    for (uint16_t slot : TestClass(c).slots) {
+        TypeList& list = *typeLists_[slot];
+        list.members.push_back(c);
+        list.ordered = false;
+        c->typeSlots_.push_back(slot);
+    }
+}
+
+void World::RemoveFromTypeLists(Component* c) {
+    for (uint16_t slot : c->typeSlots_) {
+        if (slot >= typeLists_.size() || !typeLists_[slot]) continue;
+        TypeList& list = *typeLists_[slot];
+        auto it = std::find(list.members.begin(), list.members.end(), c);
+        if (it == list.members.end()) continue;
+        *it = nullptr;
+        ++list.holes;
+    }
+    c->typeSlots_.clear();
+}
+
+void World::NoteReparented(Node* node) {
+    ++structureVersion_;
+    if (slotsInUse_.empty()) return;
+    // Only the lists holding a component of the moved subtree can change their order.
+    std::vector<Node*>& stack = walkStack_;
+    stack.clear();
+    stack.push_back(node);
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (const auto& c : n->components_)
+            for (uint16_t slot : c->typeSlots_) typeLists_[slot]->ordered = false;
+        for (const auto& k : n->children_) stack.push_back(k.get());
+    }
+}
+
+void World::NumberNodes() const {
+    if (numberedVersion_ == structureVersion_) return;
+    numberedVersion_ = structureVersion_;
+    uint32_t next = 0;
+    std::vector<Node*>& stack = walkStack_;
+    stack.clear();
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        n->hierarchyOrder_ = next++;
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void World::OrderList(TypeList& list) const {
+    if (list.holes > 0) {
+        list.members.erase(std::remove(list.members.begin(), list.members.end(), nullptr),
+                           list.members.end());
+        list.holes = 0;
+    }
+    if (list.ordered) return;
+    list.ordered = true;
+    if (list.members.size() < 2) return;
+    NumberNodes();
+    // Place in the hierarchy, then place among the node's components.
+    struct Keyed {
+        uint64_t key;
+        Component* c;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.members.size());
+    for (Component* c : list.members) {
+        const auto& comps = c->node_->components_;
+        uint64_t index = 0;
+        while (index < comps.size() && comps[index].get() != c) ++index;
+        keyed.push_back({static_cast<uint64_t>(c->node_->hierarchyOrder_) << 32 | index, c});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (size_t i = 0; i < keyed.size(); ++i) list.members[i] = keyed[i].c;
+}
+
+const std::vector<Component*>& World::OrderedMembers(int slot, bool (*matches)(const Component*)) const {
+    TypeList& list = ListFor(slot, matches);
+    OrderList(list);
+    return list.members;
 }
 
 int World::ComponentCount() const {
@@ -203,11 +373,12 @@ int World::ComponentCount() const {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(int hook, F&& f) {
     // Components added during the pass wait for the next one.
-    size_t n = registry_.size();
+    const std::vector<Component*>& list = hookLists_[hook];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
+        Component* c = list[i];
         // enableCalled_ is exactly "active and enabled" and needs no look at the node.
         if (!c || !c->enableCalled_ || c->pendingDestroy_ || !c->started_) continue;
         f(c);
@@ -217,9 +388,12 @@ void World::ForEachLive(F&& f) {
 void World::RunPendingStarts() {
     if (!anyUnstarted_) return;
     anyUnstarted_ = false;
+    // Only components noted as enabled before their Start can be waiting for it.
     for (size_t i = 0; i < registry_.size(); ++i) {
+        if (!(registryFlags_[i] & kUnstarted)) continue;
         Component* c = registry_[i];
         if (!c || c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
+        registryFlags_[i] &= static_cast<uint8_t>(~kUnstarted);
         c->started_ = true;
         c->Start();
     }
@@ -243,7 +417,7 @@ void World::Step(float deltaTime, float realDelta) {
         Time::time = Time::fixedTime;
         Time::deltaTime = static_cast<float>(fixed);
         Time::inFixedTimeStep = true;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachLive(1, [](Component* c) { c->FixedUpdate(); });
         physics_->Step(static_cast<float>(fixed));
         Time::inFixedTimeStep = false;
         RunPendingStarts();
@@ -256,12 +430,13 @@ void World::Step(float deltaTime, float realDelta) {
     Time::smoothDeltaTime = smoothDelta_;
 
     RunPendingStarts();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(0, [](Component* c) { c->Update(); });
     {
         size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
+            if (!(registryFlags_[i] & (kHasRoutines | kHasInvokes))) continue;
             Component* c = registry_[i];
-            if (!c || c->pendingDestroy_ || (c->routines_.empty() && c->invokes_.empty())) continue;
+            if (!c || c->pendingDestroy_) continue;
             if (c->IsActiveAndEnabled()) c->StepRoutines(Routine::Phase::Update);
             if (registry_[i] == c && !c->pendingDestroy_) c->StepInvokes();
         }
@@ -269,14 +444,15 @@ void World::Step(float deltaTime, float realDelta) {
     // Web answers arrive here, on the main thread, where routines can pick them up.
     Http::Poll();
     tweens_->Update(dt, realDelta);
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(2, [](Component* c) { c->LateUpdate(); });
     scenes_->Update();
     if (draw_) draw_();
     {
         size_t n = registry_.size();
         for (size_t i = 0; i < n; ++i) {
+            if (!(registryFlags_[i] & kHasRoutines)) continue;
             Component* c = registry_[i];
-            if (c && !c->routines_.empty() && !c->pendingDestroy_ && c->IsActiveAndEnabled())
+            if (c && !c->pendingDestroy_ && c->IsActiveAndEnabled())
                 c->StepRoutines(Routine::Phase::EndOfFrame);
         }
     }
@@ -313,6 +489,12 @@ Node* World::Find(std::string_view nameOrPath) const {
     }
     return nullptr;
 }
+
+namespace detail {
+int NextComponentClassId() {
+    return gComponentClasses++;
+}
+}  // namespace detail
 
 void Destroy(Node* node) {
     if (node && node->world()) node->world()->Destroy(node);
