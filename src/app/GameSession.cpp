@@ -313,7 +313,7 @@ std::string GameSession::SoakSummary(bool ok) const {
     std::snprintf(text, sizeof text,
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
                   "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],\"ok\":%s,"
-                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.3f}",
                   opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
                   poolSecond, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
     return text;

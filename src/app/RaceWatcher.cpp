@@ -133,7 +133,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"hero\":" + std::to_string(f.hero);
     line += ",\"seed\":" + std::to_string(request_.seed);
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);
-    line += ",\"wall_seconds\":" + Fixed(wallSeconds, 2);
+    line += ",\"wall_seconds\":" + Fixed(wallSeconds, 3);
     line += "}";
     return line;
 }

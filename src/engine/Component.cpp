@@ -17,6 +17,11 @@ void Component::NoteRoutines() {
         node_->world()->SetRoutineFlags(this, !routines_.empty(), !invokes_.empty());
 }
 
+void Component::MarkEnabled(bool enabled) {
+    enableCalled_ = enabled;
+    if (World* w = world()) w->NoteEnabled(this);
+}
+
 World* Component::world() const {
     return node_ ? node_->world() : nullptr;
 }
@@ -31,12 +36,12 @@ void Component::SetEnabled(bool enabled) {
             Awake();
         }
         if (enabled_ && !enableCalled_) {
-            enableCalled_ = true;
+            MarkEnabled(true);
             OnEnable();
             if (!started_ && world()) world()->NoteUnstarted(this);
         }
     } else if (enableCalled_) {
-        enableCalled_ = false;
+        MarkEnabled(false);
         StopAllRoutines();
         OnDisable();
     }

@@ -110,6 +110,8 @@ class Component {
     void DropStopped();
     // Tells the world whether this component has routines or delayed calls to step.
     void NoteRoutines();
+    // Sets enableCalled_ and tells the world, which calls the per-frame hooks of enabled ones.
+    void MarkEnabled(bool enabled);
 
     Node* node_ = nullptr;
     bool enabled_ = true;
@@ -119,9 +121,11 @@ class Component {
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     uint8_t hooks_ = 0;
+    // In the world's lists of enabled components with per-frame hooks.
+    bool inHookLists_ = false;
     int registryIndex_ = -1;
-    // Where the component sits in the world's list of each hook it overrides.
-    int hookIndex_[detail::kHookCount] = {-1, -1, -1};
+    // Order of registration with the world (the order the per-frame hooks are called in).
+    uint64_t serial_ = 0;
     // The class the component was made as (see World::ClassIdOf), and the world's lists of
     // components by type that hold it.
     int classId_ = -1;

@@ -71,7 +71,7 @@ void Node::ActivateComponents() {
             c->Awake();
         }
         if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->enableCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
             if (!c->started_ && world_) world_->NoteUnstarted(c);
         }
@@ -84,7 +84,7 @@ void Node::DeactivateComponents() {
     for (auto& c : components_) snapshot.push_back(c.get());
     for (Component* c : snapshot) {
         if (c->enableCalled_) {
-            c->enableCalled_ = false;
+            c->MarkEnabled(false);
             c->StopAllRoutines();
             c->OnDisable();
         }
@@ -102,7 +102,7 @@ void Node::AttachComponent(std::unique_ptr<Component> owned, int classId, uint8_
         c->awakened_ = true;
         c->Awake();
         if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->enableCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
         }
         if (world_) world_->NoteUnstarted(c);

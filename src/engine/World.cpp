@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -124,7 +125,7 @@ void World::DestroyNow(Node* node) {
 
 void World::DestroyComponentNow(Component* c) {
     if (c->enableCalled_) {
-        c->enableCalled_ = false;
+        c->MarkEnabled(false);
         c->StopAllRoutines();
         c->OnDisable();
     }
@@ -180,11 +181,7 @@ void World::Register(Component* c) {
     c->registryIndex_ = static_cast<int>(registry_.size());
     registry_.push_back(c);
     registryFlags_.push_back(0);
-    for (int k = 0; k < detail::kHookCount; ++k) {
-        if (!(c->hooks_ & (1u << k))) continue;
-        c->hookIndex_[k] = static_cast<int>(hookLists_[k].size());
-        hookLists_[k].push_back(c);
-    }
+    c->serial_ = nextSerial_++;
     AddToTypeLists(c);
 }
 
@@ -193,11 +190,7 @@ void World::Unregister(Component* c) {
     registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
     registryFlags_[static_cast<size_t>(c->registryIndex_)] = 0;
     c->registryIndex_ = -1;
-    for (int k = 0; k < detail::kHookCount; ++k) {
-        if (c->hookIndex_[k] < 0) continue;
-        hookLists_[k][static_cast<size_t>(c->hookIndex_[k])] = nullptr;
-        c->hookIndex_[k] = -1;
-    }
+    if (c->inHookLists_) NoteEnabled(c);
     RemoveFromTypeLists(c);
     needsCompact_ = true;
 }
@@ -227,15 +220,23 @@ void World::Compact() {
     }
     registry_.resize(w);
     registryFlags_.resize(w);
+}
+
+void World::NoteEnabled(Component* c) {
+    const bool want = c->enableCalled_ && c->hooks_ != 0 && c->registryIndex_ >= 0;
+    if (want == c->inHookLists_) return;
+    c->inHookLists_ = want;
+    ++hooksVersion_;
+    auto bySerial = [](const Component* a, uint64_t serial) { return a->serial_ < serial; };
     for (int k = 0; k < detail::kHookCount; ++k) {
+        if (!(c->hooks_ & (1u << k))) continue;
         auto& list = hookLists_[k];
-        size_t n = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->hookIndex_[k] = static_cast<int>(n);
-            list[n++] = c;
+        auto at = std::lower_bound(list.begin(), list.end(), c->serial_, bySerial);
+        if (want) {
+            list.insert(at, c);
+        } else if (at != list.end() && *at == c) {
+            list.erase(at);
         }
-        list.resize(n);
     }
 }
 
@@ -374,23 +375,52 @@ int World::ComponentCount() const {
 
 template <class F>
 void World::ForEachLive(int hook, F&& f) {
-    // Components added during the pass wait for the next one.
+    // The list holds exactly the active and enabled components with this hook, in the order they
+    // were registered. Components registered during the pass wait for the next one; one enabled
+    // or disabled during the pass is called or skipped as its place in the order says.
     const std::vector<Component*>& list = hookLists_[hook];
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
+    const uint64_t limit = nextSerial_;
+    size_t i = 0;
+    while (i < list.size()) {
         Component* c = list[i];
-        // enableCalled_ is exactly "active and enabled" and needs no look at the node.
-        if (!c || !c->enableCalled_ || c->pendingDestroy_ || !c->started_) continue;
-        f(c);
+        const uint64_t serial = c->serial_;
+        if (serial >= limit) break;
+        const uint64_t version = hooksVersion_;
+        if (!c->pendingDestroy_ && c->started_) f(c);
+        if (hooksVersion_ == version) {
+            ++i;
+            continue;
+        }
+        i = static_cast<size_t>(
+            std::upper_bound(list.begin(), list.end(), serial,
+                             [](uint64_t s, const Component* other) { return s < other->serial_; }) -
+            list.begin());
     }
+}
+
+size_t World::NextFlagged(size_t i, size_t n, uint8_t mask) const {
+    // Eight flags at a time over the long runs of components with nothing to do.
+    const uint8_t* flags = registryFlags_.data();
+    const uint64_t wide = 0x0101010101010101ull * mask;
+    while (i < n) {
+        if (flags[i] & mask) return i;
+        ++i;
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, flags + i, sizeof word);
+            if (word & wide) break;
+            i += 8;
+        }
+    }
+    return n;
 }
 
 void World::RunPendingStarts() {
     if (!anyUnstarted_) return;
     anyUnstarted_ = false;
     // Only components noted as enabled before their Start can be waiting for it.
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        if (!(registryFlags_[i] & kUnstarted)) continue;
+    for (size_t i = NextFlagged(0, registry_.size(), kUnstarted); i < registry_.size();
+         i = NextFlagged(i + 1, registry_.size(), kUnstarted)) {
         Component* c = registry_[i];
         if (!c || c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
         registryFlags_[i] &= static_cast<uint8_t>(~kUnstarted);
@@ -432,9 +462,9 @@ void World::Step(float deltaTime, float realDelta) {
     RunPendingStarts();
     ForEachLive(0, [](Component* c) { c->Update(); });
     {
-        size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (!(registryFlags_[i] & (kHasRoutines | kHasInvokes))) continue;
+        const size_t n = registry_.size();
+        const uint8_t due = kHasRoutines | kHasInvokes;
+        for (size_t i = NextFlagged(0, n, due); i < n; i = NextFlagged(i + 1, n, due)) {
             Component* c = registry_[i];
             if (!c || c->pendingDestroy_) continue;
             if (c->IsActiveAndEnabled()) c->StepRoutines(Routine::Phase::Update);
@@ -448,9 +478,8 @@ void World::Step(float deltaTime, float realDelta) {
     scenes_->Update();
     if (draw_) draw_();
     {
-        size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (!(registryFlags_[i] & kHasRoutines)) continue;
+        const size_t n = registry_.size();
+        for (size_t i = NextFlagged(0, n, kHasRoutines); i < n; i = NextFlagged(i + 1, n, kHasRoutines)) {
             Component* c = registry_[i];
             if (c && !c->pendingDestroy_ && c->IsActiveAndEnabled())
                 c->StepRoutines(Routine::Phase::EndOfFrame);

@@ -118,7 +118,11 @@ class World {
     void Register(Component* c);
     void Unregister(Component* c);
     void NoteUnstarted(Component* c);
+    // The component's enableCalled_ changed: it joins or leaves the lists of per-frame hooks.
+    void NoteEnabled(Component* c);
     void SetRoutineFlags(const Component* c, bool routines, bool invokes);
+    // The first index from `i` below `n` whose flags have a bit of `mask`, or `n`.
+    size_t NextFlagged(size_t i, size_t n, uint8_t mask) const;
     void RunPendingStarts();
     void FlushDestroys();
     void Compact();
@@ -133,8 +137,11 @@ class World {
     // with a byte of flags each: routines or delayed calls to step, Start yet to run.
     std::vector<Component*> registry_;
     std::vector<uint8_t> registryFlags_;
-    // The components whose class overrides each per-frame hook, in the same order.
+    // The enabled components whose class overrides each per-frame hook, in the order they were
+    // registered (by serial); hooksVersion_ counts the changes, so a pass notices one.
     std::vector<Component*> hookLists_[detail::kHookCount];
+    uint64_t hooksVersion_ = 0;
+    uint64_t nextSerial_ = 1;
     bool anyUnstarted_ = false;
     bool needsCompact_ = false;
     std::vector<Node*> destroyNodes_;

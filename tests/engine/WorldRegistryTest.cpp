@@ -193,3 +193,31 @@ TEST(WorldRegistry, ARoutineStartedDuringThePassStepsInItWhenItsComponentComesLa
     EXPECT_EQ(j, (std::vector<std::string>{"after:" + std::to_string(frame),
                                            "before:" + std::to_string(frame + 1)}));
 }
+
+TEST(WorldRegistry, AComponentEnabledOrDisabledDuringThePassIsCalledAsItsPlaceSays) {
+    std::vector<std::string> j;
+    World world;
+    Node* n = world.CreateNode("n");
+    auto* a = n->AddComponent<Ticker>(&j, "a");
+    auto* b = n->AddComponent<Ticker>(&j, "b");
+    auto* c = n->AddComponent<Ticker>(&j, "c");
+    auto* d = n->AddComponent<Ticker>(&j, "d");
+    world.Step(kFrame);
+    d->SetEnabled(false);
+    j.clear();
+    // b turns c off and d (already started) back on: c is skipped, d comes after it.
+    b->onUpdate = [&] {
+        c->SetEnabled(false);
+        d->SetEnabled(true);
+        b->onUpdate = nullptr;
+    };
+    // c, back on from d's call, is behind the pass already.
+    d->onUpdate = [&] {
+        c->SetEnabled(true);
+        a->SetEnabled(false);
+        d->onUpdate = nullptr;
+    };
+    world.Step(kFrame);
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"a:Update", "b:Update", "d:Update", "b:Late", "c:Late", "d:Late"}));
+}
