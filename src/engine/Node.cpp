@@ -204,12 +204,14 @@ void Node::DontDestroyOnLoad() {
 
 void Node::MarkTransformDirty() {
     ++transformVersion_;
-    if (worldDirty_) {
-        // Descendants of a dirty node are dirty already; bump their versions all the same.
-        for (auto& c : children_) c->MarkTransformDirty();
+    // The subtree of a node stale in every part is stale already: each of its nodes had its
+    // version bumped when it went stale, after it was last worked out (physics works out what it
+    // reads), so the walk stops here.
+    if ((dirty_ & kSubtreeDirty) == kSubtreeDirty) {
+        dirty_ = kAllDirty;
         return;
     }
-    worldDirty_ = true;
+    dirty_ = kAllDirty;
     for (auto& c : children_) c->MarkTransformDirty();
 }
 
@@ -229,16 +231,20 @@ void Node::SetLocalScale(const Vec3& s) {
 }
 
 const Mat4& Node::localToWorld() const {
-    if (worldDirty_) {
+    if (dirty_ & kMatrixDirty) {
         Mat4 local = math::TRS(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
-        worldDirty_ = false;
+        dirty_ &= static_cast<uint8_t>(~kMatrixDirty);
     }
     return localToWorld_;
 }
 
 Mat4 Node::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    if (dirty_ & (kMatrixDirty | kInverseDirty)) {
+        worldToLocal_ = glm::inverse(localToWorld());
+        dirty_ &= static_cast<uint8_t>(~kInverseDirty);
+    }
+    return worldToLocal_;
 }
 
 Vec3 Node::position() const {
@@ -246,11 +252,19 @@ Vec3 Node::position() const {
 }
 
 Quat Node::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (dirty_ & kRotationDirty) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        dirty_ &= static_cast<uint8_t>(~kRotationDirty);
+    }
+    return worldRotation_;
 }
 
 Vec3 Node::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (dirty_ & kScaleDirty) {
+        worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        dirty_ &= static_cast<uint8_t>(~kScaleDirty);
+    }
+    return worldScale_;
 }
 
 void Node::SetPosition(const Vec3& p) {

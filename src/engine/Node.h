@@ -141,8 +141,22 @@ class Node {
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    // The world transform as last worked out: matrix, its inverse, rotation and scale. A bit of
+    // dirty_ set means that part is stale. Working out a node's matrix, rotation or scale works
+    // out its ancestors' first, so a node stale in all three has a stale subtree.
+    enum : uint8_t {
+        kMatrixDirty = 1,
+        kInverseDirty = 2,
+        kRotationDirty = 4,
+        kScaleDirty = 8,
+        kAllDirty = 15
+    };
+    static constexpr uint8_t kSubtreeDirty = kMatrixDirty | kRotationDirty | kScaleDirty;
     mutable Mat4 localToWorld_{1.f};
-    mutable bool worldDirty_ = true;
+    mutable Mat4 worldToLocal_{1.f};
+    mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 worldScale_{1.f};
+    mutable uint8_t dirty_ = kAllDirty;
     uint32_t transformVersion_ = 0;
     // Place in a depth-first walk of the world, as the world last numbered its nodes.
     uint32_t hierarchyOrder_ = 0;
