@@ -19,10 +19,14 @@ class Node;
 class World;
 class Collider;
 
+class Component;
+
 namespace detail {
 // The per-frame hooks a component class may override; the world calls only the ones it does.
 enum ComponentHook : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
 constexpr int kHookCount = 3;
+// The class id a component was added with (-1 before it is added).
+inline int ComponentClassIdOf(const Component* c);
 }  // namespace detail
 
 class Component {
@@ -91,6 +95,7 @@ class Component {
   private:
     friend class Node;
     friend class World;
+    friend int detail::ComponentClassIdOf(const Component* c);
 
     struct RoutineSlot {
         std::string name;
@@ -155,6 +160,29 @@ constexpr uint8_t ComponentHooks() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kHookLateUpdate;
     return hooks;
+}
+
+inline int ComponentClassIdOf(const Component* c) {
+    return c->classId_;
+}
+
+// `c` as a T, or null. A component class is tested against each T once (a dynamic_cast) and
+// the answer kept by class, so looking a component up by type costs no type test per component.
+// Only the game thread looks components up.
+template <class T>
+T* As(Component* c) {
+    const int id = ComponentClassIdOf(c);
+    if (id < 0) return dynamic_cast<T*>(c);
+    static std::vector<int8_t> known;  // by class id: 0 not yet tested, 1 a T, -1 not a T
+    if (static_cast<size_t>(id) >= known.size()) known.resize(static_cast<size_t>(id) + 1, 0);
+    int8_t& answer = known[static_cast<size_t>(id)];
+    if (answer == 0) answer = dynamic_cast<T*>(c) ? 1 : -1;
+    if (answer < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
 }
 
 }  // namespace detail

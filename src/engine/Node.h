@@ -175,7 +175,7 @@ template <class T>
 T* Node::GetComponent() const {
     for (const auto& c : components_) {
         if (c->pendingDestroy_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = detail::As<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -200,7 +200,7 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
         if (!includeInactive && !n->activeInHierarchy_) continue;
         for (const auto& c : n->components_) {
             if (c->pendingDestroy_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::As<T>(c.get())) out.push_back(t);
         }
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }

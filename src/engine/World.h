@@ -101,7 +101,7 @@ class World {
     }
     template <class T>
     static bool IsA(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return detail::As<T>(const_cast<Component*>(c)) != nullptr;
     }
     // The components of the slot's type in the order of the hierarchy (holes skipped by callers).
     const std::vector<Component*>& OrderedMembers(int slot, bool (*matches)(const Component*)) const;
