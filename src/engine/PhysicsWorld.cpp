@@ -120,17 +120,24 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
 }
 
 void PhysicsWorld::SyncAll() {
-    for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) Sync(static_cast<int>(i));
+    // Most colliders have not moved since the last look: the test is made here, the work only
+    // for the ones that did.
+    const size_t n = proxies_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Proxy& p = proxies_[i];
+        const Collider* c = p.collider;
+        if (!c) continue;
+        if (!p.needsSync && c->node()->transformVersion() == p.transformVersion && c->isTrigger == p.trigger &&
+            c->center == p.center && c->size == p.size)
+            continue;
+        Sync(static_cast<int>(i));
+    }
 }
 
 void PhysicsWorld::Sync(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     const Collider* c = p.collider;
     uint32_t version = c->node()->transformVersion();
-    if (!p.needsSync && version == p.transformVersion && c->center == p.center && c->size == p.size &&
-        c->isTrigger == p.trigger)
-        return;
     p.needsSync = false;
     p.transformVersion = version;
     p.center = c->center;
