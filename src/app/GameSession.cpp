@@ -26,6 +26,7 @@
 #include "game/data/GameLevelData.h"
 #include "game/data/ModelData.h"
 #include "game/data/PlatformSetting.h"
+#include "game/flow/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/Autopilot.h"
 #include "game/ui/GlobalConst.h"
@@ -188,6 +189,11 @@ bool GameSession::RaceInView() const {
     const game::LoadingPage* loading = game::LoadingPage::Instance;
     return raceSceneLoaded_ && game::GlobalConst::SceneName == game::SceneType::GameScene &&
            !(loading && loading->IsShowing());
+}
+
+bool GameSession::Racing() const {
+    const game::GameData* race = game::GameData::Instance;
+    return RaceInView() && race && !race->IsPause() && !race->IsWin;
 }
 
 RaceRequest GameSession::FirstRace() {
