@@ -176,7 +176,7 @@ TEST(RoadLookTest, ACourseThroughAPointThatIsNoNumberIsEmpty) {
     EXPECT_NEAR(ring.NearestTo(50.f, -10.f).distance, 10.f, 0.01f);
 }
 
-TEST(RoadLookTest, TheNearestPointIsTheNearestOfEverySegment) {
+TEST(RoadLookTest, TheNearestPointIsTheNearestOfEverySegmentAndItsDistanceIsFoundTheSame) {
     // A wiggly loop; points near it, in the infield and far outside, against a look at every
     // segment between samples.
     std::vector<Vec3> loop;
@@ -204,6 +204,7 @@ TEST(RoadLookTest, TheNearestPointIsTheNearestOfEverySegment) {
             best = std::min(best, std::sqrt(ex * ex + ez * ez));
         }
         EXPECT_EQ(course.NearestTo(x, z).distance, best) << x << ", " << z;
+        EXPECT_EQ(course.DistanceTo(x, z), course.NearestTo(x, z).distance) << x << ", " << z;
     }
 }
 
