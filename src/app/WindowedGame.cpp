@@ -96,11 +96,15 @@ int WindowedGame::Run() {
     }
     rc = session_->Finish(framesDrawn_);
     if (bench && rc == 0) {
-        if (bench_.frames() < opts_.benchFrames) {
-            std::fprintf(
-                stderr, "mecharally: the benchmark stopped after %d of %d race frames%s\n", bench_.frames(),
-                opts_.benchFrames,
-                benchEnded_ ? " (the race ended first: ask for fewer frames or a longer level)" : "");
+        if (bench_.frames() < opts_.benchFrames && benchEnded_) {
+            // A slow machine draws fewer frames in the race's time: the figures cover what it drew.
+            std::fprintf(stderr,
+                         "mecharally: the race ended after %d of the %d racing frames asked for; the figures "
+                         "cover those\n",
+                         bench_.frames(), opts_.benchFrames);
+        } else if (bench_.frames() < opts_.benchFrames) {
+            std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
+                         bench_.frames(), opts_.benchFrames);
             rc = 1;
         }
         PrintBench();
