@@ -1,7 +1,6 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -181,6 +180,10 @@ void World::Register(Component* c) {
     c->registryIndex_ = static_cast<int>(registry_.size());
     registry_.push_back(c);
     registryFlags_.push_back(0);
+    if (stepWords_.size() * 64 < registryFlags_.size()) {
+        stepWords_.push_back(0);
+        startWords_.push_back(0);
+    }
     c->serial_ = nextSerial_++;
     AddToTypeLists(c);
 }
@@ -188,7 +191,7 @@ void World::Register(Component* c) {
 void World::Unregister(Component* c) {
     if (c->registryIndex_ < 0) return;
     registry_[static_cast<size_t>(c->registryIndex_)] = nullptr;
-    registryFlags_[static_cast<size_t>(c->registryIndex_)] = 0;
+    SetFlags(static_cast<size_t>(c->registryIndex_), 0);
     c->registryIndex_ = -1;
     if (c->inHookLists_) NoteEnabled(c);
     RemoveFromTypeLists(c);
@@ -197,14 +200,25 @@ void World::Unregister(Component* c) {
 
 void World::NoteUnstarted(Component* c) {
     anyUnstarted_ = true;
-    if (c->registryIndex_ >= 0) registryFlags_[static_cast<size_t>(c->registryIndex_)] |= kUnstarted;
+    if (c->registryIndex_ < 0) return;
+    const size_t i = static_cast<size_t>(c->registryIndex_);
+    SetFlags(i, registryFlags_[i] | kUnstarted);
 }
 
 void World::SetRoutineFlags(const Component* c, bool routines, bool invokes) {
     if (c->registryIndex_ < 0) return;
-    uint8_t& f = registryFlags_[static_cast<size_t>(c->registryIndex_)];
-    f = static_cast<uint8_t>((f & ~(kHasRoutines | kHasInvokes)) | (routines ? kHasRoutines : 0) |
-                             (invokes ? kHasInvokes : 0));
+    const size_t i = static_cast<size_t>(c->registryIndex_);
+    SetFlags(i, static_cast<uint8_t>((registryFlags_[i] & ~(kHasRoutines | kHasInvokes)) |
+                                     (routines ? kHasRoutines : 0) | (invokes ? kHasInvokes : 0)));
+}
+
+void World::SetFlags(size_t index, uint8_t flags) {
+    registryFlags_[index] = flags;
+    const uint64_t bit = uint64_t{1} << (index & 63);
+    uint64_t& step = stepWords_[index >> 6];
+    uint64_t& start = startWords_[index >> 6];
+    step = flags & (kHasRoutines | kHasInvokes) ? step | bit : step & ~bit;
+    start = flags & kUnstarted ? start | bit : start & ~bit;
 }
 
 void World::Compact() {
@@ -220,6 +234,9 @@ void World::Compact() {
     }
     registry_.resize(w);
     registryFlags_.resize(w);
+    stepWords_.assign((w + 63) / 64, 0);
+    startWords_.assign((w + 63) / 64, 0);
+    for (size_t i = 0; i < w; ++i) SetFlags(i, registryFlags_[i]);
 }
 
 void World::NoteEnabled(Component* c) {
@@ -399,18 +416,20 @@ void World::ForEachLive(int hook, F&& f) {
 }
 
 size_t World::NextFlagged(size_t i, size_t n, uint8_t mask) const {
-    // Eight flags at a time over the long runs of components with nothing to do.
-    const uint8_t* flags = registryFlags_.data();
-    const uint64_t wide = 0x0101010101010101ull * mask;
+    // The summary bits lead to the components that may have a flag of the mask; their flags
+    // tell the rest.
+    const std::vector<uint64_t>& words = mask & kUnstarted ? startWords_ : stepWords_;
     while (i < n) {
-        if (flags[i] & mask) return i;
-        ++i;
-        while (i + 8 <= n) {
-            uint64_t word;
-            std::memcpy(&word, flags + i, sizeof word);
-            if (word & wide) break;
-            i += 8;
+        size_t w = i >> 6;
+        uint64_t bits = words[w] & (~uint64_t{0} << (i & 63));
+        while (bits == 0) {
+            if (++w * 64 >= n) return n;
+            bits = words[w];
         }
+        const size_t j = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+        if (j >= n) return n;
+        if (registryFlags_[j] & mask) return j;
+        i = j + 1;
     }
     return n;
 }
@@ -423,7 +442,7 @@ void World::RunPendingStarts() {
          i = NextFlagged(i + 1, registry_.size(), kUnstarted)) {
         Component* c = registry_[i];
         if (!c || c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
-        registryFlags_[i] &= static_cast<uint8_t>(~kUnstarted);
+        SetFlags(i, static_cast<uint8_t>(registryFlags_[i] & ~kUnstarted));
         c->started_ = true;
         c->Start();
     }

@@ -137,6 +137,11 @@ class World {
     // with a byte of flags each: routines or delayed calls to step, Start yet to run.
     std::vector<Component*> registry_;
     std::vector<uint8_t> registryFlags_;
+    // Bit i set when registryFlags_[i] has routines or delayed calls, and when it waits for its
+    // Start, so a pass skips 64 idle components at a time.
+    std::vector<uint64_t> stepWords_;
+    std::vector<uint64_t> startWords_;
+    void SetFlags(size_t index, uint8_t flags);
     // The enabled components whose class overrides each per-frame hook, in the order they were
     // registered (by serial); hooksVersion_ counts the changes, so a pass notices one.
     std::vector<Component*> hookLists_[detail::kHookCount];
