@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Http.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 namespace app {
 namespace {

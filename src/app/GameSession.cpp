@@ -23,17 +23,18 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
+#include "game/ProcessState.h"
 #include "game/data/GameLevelData.h"
 #include "game/data/ModelData.h"
-#include "game/data/PlatformSetting.h"
-#include "game/flow/GameData.h"
+#include "game/flow/Autopilot.h"
+#include "game/flow/LoadingPage.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
-#include "game/race/Autopilot.h"
+#include "game/race/GameData.h"
+#include "game/services/PlatformSetting.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/LoadingPage.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISceneBuilder.h"
 
 namespace app {
 namespace {
@@ -68,11 +69,11 @@ GameSession::~GameSession() {
     // The world goes first: its objects write the profile into the data directory as they go.
     script_.reset();
     world_.reset();
-    engine::Input::Reset();
     engine::Http::Shutdown();
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
     temp_.reset();
+    game::ResetProcessState();
 }
 
 double GameSession::WallSeconds() const {
@@ -86,6 +87,7 @@ bool GameSession::UsesTempProfile() const {
 
 int GameSession::Prepare() {
     wallStart_ = std::chrono::steady_clock::now();
+    game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
     engine::Log::SetConsole(opts_.dev);
     if (!opts_.dataDir.empty()) {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 #include "render/GlWindow.h"
 
 namespace app {

@@ -6,13 +6,13 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "game/data/GameLevelModel.h"
-#include "game/flow/GameData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/PropControl.h"
 #include "game/props/RandomProp.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/track/RoadPathManager.h"
 
@@ -76,7 +76,7 @@ void RaceWatcher::Snapshot() {
 
 void RaceWatcher::WatchProps() {
     const game::PlayerCarControl* player = game::PlayerCarControl::Instance;
-    const game::PropControl* props = player ? player->propCon : nullptr;
+    const auto* props = player ? dynamic_cast<const game::PropControl*>(player->propCon) : nullptr;
     const game::CarManager* race = game::CarManager::Instance;
     const game::GameData* data = game::GameData::Instance;
     if (!props || !race || !data || decided_) return;

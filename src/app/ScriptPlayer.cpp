@@ -11,7 +11,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 #include "game/ui/UISceneModuleType.h"

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
-#include "game/data/PlatformSetting.h"
+#include "game/services/PlatformSetting.h"
 #include "render/Frontend.h"
 
 namespace app {

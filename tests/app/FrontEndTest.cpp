@@ -20,10 +20,11 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/GameTestSupport.h"
-#include "game/flow/GameData.h"
+#include "game/ProcessState.h"
+#include "game/race/GameData.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/QualitySetting.h"
 #include "render/FrameStats.h"
 #include "render/GlWindow.h"
 
@@ -53,19 +54,10 @@ class FrontEndTest : public ::testing::Test {
     FrontEndTest() {
         dir = std::filesystem::temp_directory_path() / ("mr-frontend-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        engine::Time::Reset();
-        engine::Application::quitRequested = false;
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::ClearDeviceInfo();
+        game::ResetProcessState();
     }
     ~FrontEndTest() override {
-        engine::Application::quitRequested = false;
-        engine::Screen::SetSize(1280, 720);
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearDeviceInfo();
-        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
+        game::ResetProcessState();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

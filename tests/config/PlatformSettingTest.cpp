@@ -16,9 +16,9 @@
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "game/data/PlatformSetting.h"
 #include "game/profile/GameJson.h"
 #include "game/profile/PlayerData.h"
+#include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "profile/ProfileTestSupport.h"
 

@@ -14,9 +14,9 @@
 #include "game/data/ModelData.h"
 #include "game/data/PropConfigData.h"
 #include "game/data/RewardData.h"
-#include "game/flow/GameData.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
 
 using game::GameData;
 using game::PlayerData;

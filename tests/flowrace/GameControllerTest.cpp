@@ -12,6 +12,7 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
+#include "game/ProcessState.h"
 #include "game/flow/GameController.h"
 #include "game/flow/HintInGameControllor.h"
 #include "game/profile/PlayerData.h"
@@ -62,7 +63,7 @@ class GameControllerTest : public ::testing::Test {
     ~GameControllerTest() override {
         engine::Tweens::ResumeAll();
         engine::AudioBackend::Shutdown();
-        game::GlobalConst::Reset();
+        game::ResetProcessState();
     }
 
     // Seconds of frames of 0.02 s.

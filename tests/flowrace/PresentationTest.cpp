@@ -19,8 +19,8 @@
 #include "game/race/MechaAnimatorManager.h"
 #include "game/race/PlayerWheelsRotation.h"
 #include "game/race/SceneParticleController.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GameUIManager.h"
-#include "game/ui/QualitySetting.h"
 #include "race/RaceTestSupport.h"
 
 using game::CarCameraFollow;

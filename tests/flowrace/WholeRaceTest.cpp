@@ -6,7 +6,7 @@
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "game/data/GameLevelData.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "race/RaceDriver.h"
 
 using game::GameLevelModel;

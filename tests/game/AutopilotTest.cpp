@@ -4,13 +4,13 @@
 
 #include "GameTestSupport.h"
 #include "engine/Random.h"
+#include "game/flow/Autopilot.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameData.h"
 #include "game/props/PropControl.h"
 #include "game/props/RandomProp.h"
-#include "game/race/Autopilot.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/track/RoadPathManager.h"
 
@@ -49,7 +49,8 @@ AutopilotRace RunRace(int level, int hero, uint32_t seed) {
     int held = 0;
     game.FramesWhile(
         [&] {
-            const game::PropControl* props = game::PlayerCarControl::Instance->propCon;
+            const auto* props =
+                dynamic_cast<const game::PropControl*>(game::PlayerCarControl::Instance->propCon);
             if (props->curHavePropId != held) {
                 if (props->curHavePropId != 0) {
                     ++r.taken;

@@ -23,11 +23,12 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/ProcessState.h"
+#include "game/flow/LoadingPage.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/LoadingPage.h"
-#include "game/ui/QualitySetting.h"
-#include "game/ui/UISceneBuilder.h"
 #include "profile/ProfileTestSupport.h"
 
 namespace gametest {
@@ -38,12 +39,7 @@ constexpr float kFrame = 1.f / 30.f;
 class GameWorld {
   public:
     GameWorld() {
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::ClearDeviceInfo();
+        game::ResetProcessState();
         engine::AudioBackend::Install(std::make_unique<engine::AudioNullBackend>());
         world = std::make_unique<engine::World>();
         game::UISceneBuilder::RegisterScenes(*world);
@@ -51,11 +47,7 @@ class GameWorld {
     ~GameWorld() {
         world.reset();
         engine::AudioBackend::Shutdown();
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
+        game::ResetProcessState();
     }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

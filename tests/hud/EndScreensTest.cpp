@@ -4,13 +4,13 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/PlatformSetting.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/GameRankControler.h"
 #include "game/flow/GameRankItem.h"
 #include "game/flow/GameRebornControllor.h"
 #include "game/flow/MissionBoard.h"
 #include "game/flow/RaceExit.h"
+#include "game/services/PlatformSetting.h"
 #include "hud/HudRace.h"
 
 using game::GameEndingScoreControllor;

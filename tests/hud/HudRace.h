@@ -17,18 +17,19 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/ProcessState.h"
 #include "game/data/LevelData.h"
 #include "game/data/PropConfigData.h"
-#include "game/flow/GameData.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/RaceBoxes.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UISceneSetup.h"
 #include "profile/ProfileTestSupport.h"
 #include "race/RaceScene.h"
@@ -69,14 +70,7 @@ class HudRace {
 
     // A race of `level` (0: an endless run) with the profile at `challenge`.
     explicit HudRace(int level, int challenge = 1, int model = 101) : tables_(kLevels) {
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::ClearDeviceInfo();
-        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
-        game::PublicSceneObject::ComputeGridSize(1280, 720);
+        game::ResetProcessState();
         levelText_ = LevelTable();
         propText_ = PropTable();
         game::LevelData::ResetInstance(std::make_unique<game::LevelData>(game::TableText{levelText_}));
@@ -105,9 +99,7 @@ class HudRace {
     }
     ~HudRace() {
         world().pools().DespawnAll();
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
+        game::ResetProcessState();
     }
     HudRace(const HudRace&) = delete;
     HudRace& operator=(const HudRace&) = delete;

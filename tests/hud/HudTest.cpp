@@ -6,10 +6,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/Names.h"
 #include "game/flow/GameResumeControllor.h"
 #include "game/flow/GameSkillControl.h"
 #include "game/flow/UIItemData.h"
-#include "game/models/Names.h"
 #include "game/props/PropControl.h"
 #include "game/race/PlayerCarControl.h"
 #include "hud/HudRace.h"
@@ -170,7 +170,7 @@ TEST(Hud, CoolingDownOrAlreadyActiveSkillsIgnorePresses) {
     // No shield stored: the shield button does not buy one in this build.
     profile.SetItemNum(Item::ProtectShield, 0);
     profile.SetItemNum(Item::Jewel, 50);
-    game::PropControl* props = race.manager().propConList.front();
+    auto* props = dynamic_cast<game::PropControl*>(race.manager().propConList.front());
     props->StopShield();
     race.hud()->ShieldItemData->HideClippedEffect();
     race.Press(engine::KeyCode::Alpha3);
@@ -181,7 +181,7 @@ TEST(Hud, CoolingDownOrAlreadyActiveSkillsIgnorePresses) {
 TEST(Hud, HeldPropIsUsedBySpaceUnlessLocked) {
     HudRace race(4);
     race.Go();
-    game::PropControl* props = race.manager().propConList.front();
+    auto* props = dynamic_cast<game::PropControl*>(race.manager().propConList.front());
     props->GetProp(static_cast<int>(game::PropType::Shield));
     race.Step();
     game::GamePlayerUIControllor* hud = race.hud();
@@ -201,7 +201,8 @@ TEST(Hud, HeldPropIsUsedBySpaceUnlessLocked) {
 TEST(Hud, UnusedPropRaisesTheGuideWithoutHoldingTheRace) {
     HudRace race(4, 2);
     race.Go();
-    race.manager().propConList.front()->GetProp(static_cast<int>(game::PropType::Missile));
+    dynamic_cast<game::PropControl*>(race.manager().propConList.front())
+        ->GetProp(static_cast<int>(game::PropType::Missile));
     race.Seconds(9.f);
     EXPECT_FALSE(race.hud()->usePropGuideRaised);
     race.Seconds(1.5f);

@@ -17,11 +17,11 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/data/Names.h"
 #include "game/models/EffectModels.h"
-#include "game/models/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/race/PlayerWheelsRotation.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 namespace {
 

@@ -104,8 +104,10 @@ TEST_F(EffectScreenTest, ALightningStrikeFlashesTheScreenForItsMomentAndStunsThe
     game::CarManager* cars = game::CarManager::Instance;
     ASSERT_NE(cars, nullptr);
     game::PropControl* rival = nullptr;
-    for (game::PropControl* p : cars->propConList)
+    for (game::CarPropState* state : cars->propConList) {
+        auto* p = dynamic_cast<game::PropControl*>(state);
         if (p && p != player) rival = p;
+    }
     ASSERT_NE(rival, nullptr);
     const render::Image before = Shot("before-lightning");
     rival->StartLighting();

@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/RoadItemModels.h"
 #include "game/models/looks/HeroCarLook.h"

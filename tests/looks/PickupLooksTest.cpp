@@ -13,7 +13,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/RoadItemModels.h"
 #include "game/models/looks/PickupLook.h"

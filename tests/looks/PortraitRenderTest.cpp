@@ -10,7 +10,7 @@
 #include "engine/Collider.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/RoadItemModels.h"
 #include "game/models/looks/HeroKartBody.h"

@@ -18,7 +18,7 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/SceneryModels.h"
 #include "game/models/looks/RoadCourse.h"

@@ -26,14 +26,14 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/ContentTables.h"
+#include "game/data/Names.h"
+#include "game/flow/LoadingPage.h"
 #include "game/flow/RaceBoxes.h"
-#include "game/models/Names.h"
+#include "game/menu/UISceneBuilder.h"
 #include "game/models/SpriteModels.h"
 #include "game/ui/GameUIManager.h"
-#include "game/ui/LoadingPage.h"
 #include "game/ui/PublicSceneObject.h"
 #include "game/ui/UIModuleManager.h"
-#include "game/ui/UISceneBuilder.h"
 
 namespace {
 

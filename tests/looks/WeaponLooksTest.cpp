@@ -12,7 +12,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/WeaponModels.h"
 #include "game/models/looks/WeaponLook.h"
 #include "game/props/FireBallBehaviour.h"

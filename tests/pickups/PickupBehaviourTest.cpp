@@ -3,7 +3,6 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
-#include "game/data/PlatformSetting.h"
 #include "game/props/CoinProp.h"
 #include "game/props/ColorEggProp.h"
 #include "game/props/CommonProp.h"
@@ -17,6 +16,7 @@
 #include "game/race/CarParticleControl.h"
 #include "game/race/SceneParticleController.h"
 #include "game/services/ExchangeActivityData.h"
+#include "game/services/PlatformSetting.h"
 #include "pickups/PickupFixture.h"
 
 using game::CarMove;

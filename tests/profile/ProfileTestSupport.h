@@ -12,6 +12,7 @@
 #include "game/data/DailyMissionData.h"
 #include "game/meta/AchievementCheckManager.h"
 #include "game/meta/DailyMissionCheckManager.h"
+#include "game/meta/ProgressCheckers.h"
 #include "game/profile/PlayerData.h"
 
 namespace profiletest {
@@ -24,6 +25,8 @@ class TempDataDir {
         dir_ = made ? made : pattern;
         engine::Files::SetDataDirectory(dir_ + "/data");
         engine::Settings::Reload();
+        // The profile reports progress to the checkers, as in the game.
+        game::InstallProgressCheckers();
         if (!keyText.empty()) engine::Settings::SetString("KeyString", keyText);
         game::PlayerData::ResetInstance();
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
+#include "game/data/Names.h"
 #include "game/data/PropConfigData.h"
-#include "game/models/Names.h"
 #include "game/props/MushroomBehaviour.h"
 #include "props/PropRace.h"
 

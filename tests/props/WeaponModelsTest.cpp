@@ -10,7 +10,7 @@
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/RaceModels.h"
 #include "game/models/WeaponModels.h"
 #include "game/props/BehaviourBase.h"

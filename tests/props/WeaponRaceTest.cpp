@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/SpawnPool.h"
 #include "game/data/GameLevelData.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/props/PropControl.h"
 #include "race/RaceDriver.h"
 
@@ -31,7 +31,8 @@ class PropHandout : public engine::Component {
         since_ += engine::Time::deltaTime;
         if (since_ < period) return;
         since_ = 0.f;
-        for (game::PropControl* props : game::CarManager::Instance->propConList) {
+        for (game::CarPropState* state : game::CarManager::Instance->propConList) {
+            auto* props = dynamic_cast<game::PropControl*>(state);
             if (!props || !props->node()->activeInHierarchy()) continue;
             props->GetProp(engine::Random::Range(11, 26));
             if (props->isPlayer) props->UseCurProp();

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/Names.h"
 #include "game/data/RoadData.h"
-#include "game/models/Names.h"
 #include "game/props/BananaBehaviour.h"
 #include "game/props/FireBallBehaviour.h"
 #include "game/props/FlyBmobBehaviour.h"

@@ -15,13 +15,13 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/flow/GameData.h"
+#include "game/data/PropType.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/PropControl.h"
-#include "game/props/PropType.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/track/RoadPathManager.h"
 
 namespace racetest {

@@ -10,7 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GameUIManager.h"

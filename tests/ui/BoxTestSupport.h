@@ -15,11 +15,12 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/PlatformSetting.h"
+#include "game/ProcessState.h"
+#include "game/services/PlatformSetting.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UIBoxBase.h"
 #include "game/ui/UIBoxTween.h"
 #include "game/ui/UIModuleManager.h"
@@ -62,23 +63,10 @@ struct BoxSpec {
 
 class BoxScene {
   public:
-    BoxScene() {
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::ClearDeviceInfo();
-        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
-        game::PublicSceneObject::ComputeGridSize(1280, 720);
-    }
+    BoxScene() { game::ResetProcessState(); }
     ~BoxScene() {
         for (const std::string& name : registered_) engine::PrefabRegistry::Instance().Unregister(name);
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-        game::GlobalConst::Reset();
-        game::QualitySetting::ClearOverride();
-        game::QualitySetting::deviceQualityLevel = game::DeviceQualityLevel::High;
+        game::ResetProcessState();
     }
 
     // Registers a test box template under the id's name.

@@ -11,7 +11,7 @@
 #include "game/data/ConvertTool.h"
 #include "game/data/GameLevelModel.h"
 #include "game/data/MissionType.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 
 namespace game {
 

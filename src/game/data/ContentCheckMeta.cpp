@@ -9,9 +9,9 @@
 #include "game/data/ContentTables.h"
 #include "game/data/ConvertTool.h"
 #include "game/data/LuckyNumbersType.h"
-#include "game/meta/AchievementType.h"
-#include "game/meta/DailyMissionType.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
+#include "game/profile/AchievementType.h"
+#include "game/profile/DailyMissionType.h"
 
 namespace game {
 

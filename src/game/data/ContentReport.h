@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "game/flow/GameData.h"
 #include "game/flow/HintInGameControllor.h"
+#include "game/flow/LoadingPage.h"
 #include "game/flow/MissionBoard.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/CreatePropManager.h"
@@ -16,6 +16,7 @@
 #include "game/race/CarCameraFollow.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/services/AndroidPackage.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/sound/AudioManger.h"
@@ -23,7 +24,6 @@
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/LoadingPage.h"
 #include "game/ui/PublicSceneObject.h"
 
 namespace game {
@@ -65,10 +65,12 @@ AnimatorManager* PlayerDriver() {
 
 void GameController::Awake() {
     Instance = this;
+    RaceFlow::Current = this;
 }
 
 void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RaceFlow::Current == this) RaceFlow::Current = nullptr;
 }
 
 int GameController::ReportedLevel() {
@@ -132,6 +134,10 @@ void GameController::Dead() {
         CollectInfoEvent::EventType::Dead,
         {"选择模式", profile.GetGameMode(), "选择关卡", std::to_string(profile.GetSelectedLevel())});
     if (AudioManger* audio = Audio()) audio->PlaySound(AudioManger::SoundName::KestranDeath);
+}
+
+int GameController::MinRank() const {
+    return MissionBoard::Instance ? MissionBoard::Instance->minRank : MissionBoard::kDefaultMinRank;
 }
 
 void GameController::Reborn() {

@@ -5,10 +5,11 @@
 // the standings to the score screen. Boxes are opened through the race scene's box manager.
 
 #include "engine/Component.h"
+#include "game/race/RaceFlow.h"
 
 namespace game {
 
-class GameController : public engine::Component {
+class GameController : public engine::Component, public RaceFlow {
   public:
     // The controller of the running race; null when no race scene is up.
     static inline GameController* Instance = nullptr;
@@ -32,12 +33,12 @@ class GameController : public engine::Component {
     void ResumeGame();
     // The player failed on time: the race stops and the second chance is offered. Ignored
     // while the race is already paused.
-    virtual void Dead();
+    void Dead() override;
     // The player accepted the second chance: the race runs on.
     virtual void Reborn();
     // The rule has decided the race: the place is frozen, the win flag set, the pickups stop and
     // the result hint shows.
-    virtual void FinishGame(bool isWin);
+    void FinishGame(bool isWin) override;
     // The result hint has closed: the standings (level mode) or the score screen (endless).
     void AfterWinEffect();
     // The score screen, then the 3D scene is cleared.
@@ -46,6 +47,9 @@ class GameController : public engine::Component {
     void Hide3DObject();
     // Races the same level again: the race scene is loaded anew behind the loading screen.
     void RestartGame();
+
+    // The worst winning place: the level's missions' (MissionBoard), else the default.
+    int MinRank() const override;
 
     // The level the services hear of: the selected level, 0 in endless mode.
     static int ReportedLevel();

@@ -11,14 +11,14 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/flow/RaceExit.h"
 #include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/ConvertTool.h"
 #include "game/data/LevelData.h"
-#include "game/flow/GameData.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/profile/ValueText.h"
+#include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/flow/GamePauseControllor.h"
 
 #include "game/flow/GameController.h"
-#include "game/flow/GameData.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/flow/RaceExit.h"
+#include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 

@@ -12,11 +12,11 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/GameLevelModel.h"
 #include "game/data/ModelData.h"
-#include "game/flow/GameData.h"
 #include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GameUIManager.h"
@@ -85,14 +85,17 @@ float GamePlayerUIControllor::RemainingTime() {
 
 void GamePlayerUIControllor::Awake() {
     Instance = this;
+    RaceHud::Current = this;
 }
 
 void GamePlayerUIControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RaceHud::Current == this) RaceHud::Current = nullptr;
 }
 
 void GamePlayerUIControllor::Init() {
     Instance = this;
+    RaceHud::Current = this;
     node()->SetLocalPosition(engine::Vec3(0.f));
     SetPropIcon("");
     SetPropLock(false);
@@ -309,6 +312,19 @@ void GamePlayerUIControllor::ShowOpponentTips(int carId, float xPercent, float d
 
 void GamePlayerUIControllor::HideOpponentTips() {
     SetShown(opponentTipsGO, false);
+}
+
+void GamePlayerUIControllor::ShowInk(bool on) {
+    if (inkSprite) inkSprite->SetActive(on);
+}
+
+void GamePlayerUIControllor::ShowSkillCoolDowns() {
+    for (UIItemData* button : {ShieldItemData, SpeedUpItemData, FlyBombItemData})
+        if (button) button->ShowClippedEffect();
+}
+
+void GamePlayerUIControllor::HideShieldCoolDown() {
+    if (ShieldItemData) ShieldItemData->HideClippedEffect();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Tween.h"
+#include "game/race/RaceHud.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ namespace game {
 class CarMove;
 class UIItemData;
 
-class GamePlayerUIControllor : public UIBoxBase {
+class GamePlayerUIControllor : public UIBoxBase, public RaceHud {
   public:
     // The HUD of the running race; null when no race scene is up.
     static inline GamePlayerUIControllor* Instance = nullptr;
@@ -134,14 +135,19 @@ class GamePlayerUIControllor : public UIBoxBase {
     void PuaseButtonOnClick();
 
     // Shows the held prop's icon `iconName`; an empty name hides the prop slot.
-    virtual void SetPropIcon(const std::string& iconName);
+    void SetPropIcon(const std::string& iconName) override;
     // Locks or unlocks the held-prop button.
-    virtual void SetPropLock(bool lockFlag);
+    void SetPropLock(bool lockFlag) override;
     // Warns of the opponent of model `carId` behind the player, `distance` units back, at the
     // screen fraction `xPercent` (0 right edge of the road … 1 left edge).
-    virtual void ShowOpponentTips(int carId, float xPercent, float distance);
+    void ShowOpponentTips(int carId, float xPercent, float distance) override;
     // Hides the warning.
-    virtual void HideOpponentTips();
+    void HideOpponentTips() override;
+    // Shows or hides the ink over the screen.
+    void ShowInk(bool on) override;
+    // The cool-down overlays of the three skill buttons start (after a reborn); the shield's ends.
+    void ShowSkillCoolDowns() override;
+    void HideShieldCoolDown() override;
     // Starts and stops the big last-seconds countdown.
     void StartTimeDown();
     void StopTimeDown();

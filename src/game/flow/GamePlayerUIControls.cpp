@@ -7,9 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/PlatformSetting.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameData.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
@@ -18,8 +16,10 @@
 #include "game/race/AnimatorManager.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/services/CollectInfoEvent.h"
+#include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/PublicSceneObject.h"
@@ -45,9 +45,10 @@ CarMove* PlayerCar() {
 
 PropControl* PlayerProps() {
     if (PlayerCarControl::Instance && PlayerCarControl::Instance->propCon)
-        return PlayerCarControl::Instance->propCon;
+        return dynamic_cast<PropControl*>(PlayerCarControl::Instance->propCon);
     const CarManager* race = CarManager::Instance;
-    return race && !race->propConList.empty() ? race->propConList.front() : nullptr;
+    return race && !race->propConList.empty() ? dynamic_cast<PropControl*>(race->propConList.front())
+                                              : nullptr;
 }
 
 AnimatorManager* Driver() {

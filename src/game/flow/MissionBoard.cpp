@@ -8,10 +8,10 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/LevelData.h"
 #include "game/data/MissionData.h"
-#include "game/flow/GameData.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
+#include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "game/data/MissionType.h"
+#include "game/race/RaceFlow.h"
 
 namespace engine {
 class Node;
@@ -40,7 +41,7 @@ class MissionBoard : public engine::Component {
     static inline MissionBoard* Instance = nullptr;
 
     // The place needed to win a Rank race when the level sets none.
-    static constexpr int kDefaultMinRank = 5;
+    static constexpr int kDefaultMinRank = RaceFlow::kDefaultMinRank;
 
     // The mission display slots, in order (children "Icon", "Count", "Desc", "Complete").
     std::vector<engine::Node*> tranMissionList;

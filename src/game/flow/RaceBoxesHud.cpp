@@ -11,10 +11,10 @@
 #include "engine/ui/UISprite.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/MissionBoard.h"
-#include "game/flow/PropTips.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/flow/RaceBoxes.h"
 #include "game/flow/UIItemData.h"
+#include "game/props/PropTips.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/Log.h"
 #include "engine/PrefabRegistry.h"
 #include "game/flow/GameController.h"
+#include "game/flow/LoadingPage.h"
 #include "game/profile/PlayerData.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/LoadingPage.h"
 
 namespace game {
 

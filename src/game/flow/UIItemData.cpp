@@ -9,8 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "game/data/BuySkillData.h"
 #include "game/data/PropConfigData.h"
-#include "game/flow/GameData.h"
-#include "game/props/PropType.h"
+#include "game/data/PropType.h"
+#include "game/race/GameData.h"
 
 namespace game {
 

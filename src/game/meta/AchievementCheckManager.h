@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "game/meta/AchievementType.h"
+#include "game/profile/AchievementType.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/DailyMissionType.h"
+#include "game/profile/DailyMissionType.h"
 
 namespace game {
 

@@ -8,12 +8,6 @@
 
 namespace game::modelparts {
 
-int ItemCarLayer() {
-    static int layer = -1;
-    if (layer < 0 || engine::Layers::LayerToName(layer) != kItemCar) layer = engine::Layers::Define(kItemCar);
-    return layer;
-}
-
 engine::Node* Root(engine::World& world, std::string_view name) {
     return world.CreateNode(std::string(name));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "game/race/CarTags.h"
 
 namespace engine {
 class Node;
@@ -13,13 +14,6 @@ class World;
 
 namespace game::modelparts {
 
-// Layer and tag of every car's collision volume; the opponents' rays look for this layer.
-inline constexpr std::string_view kItemCar = "ItemCar";
-// Tag of the trigger a road item carries on a child.
-inline constexpr std::string_view kItem = "Item";
-
-// The "ItemCar" layer, defined on first use.
-int ItemCarLayer();
 // A root node named `name` in `world`.
 engine::Node* Root(engine::World& world, std::string_view name);
 // A child node of `parent` at a local position.

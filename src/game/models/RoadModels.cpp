@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/World.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/looks/RoadCourse.h"
 #include "game/models/looks/RoadLook.h"
 #include "game/track/RoadPathManager.h"

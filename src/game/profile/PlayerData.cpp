@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "game/meta/AchievementCheckManager.h"
-#include "game/meta/DailyMissionCheckManager.h"
 #include "game/profile/CipherJsonFile.h"
 #include "game/profile/ValueText.h"
 
@@ -45,8 +43,7 @@ PlayerData& PlayerData::Instance() {
 
 void PlayerData::ResetInstance(std::unique_ptr<PlayerData> replacement) {
     Slot() = std::move(replacement);
-    AchievementCheckManager::ResetInstance();
-    DailyMissionCheckManager::ResetInstance();
+    if (progressListener_) progressListener_->ProfileReplaced();
 }
 
 PlayerData::PlayerData() {
@@ -288,10 +285,9 @@ void PlayerData::SetItemNum(const std::string& name, int num) {
 void PlayerData::AddItemNum(ItemType type, int num) {
     if (!CheckItemType(type)) return;
     SetItemNum(type, Saturate(static_cast<int64_t>(GetItemNum(type)) + num));
-    if (type == ItemType::Coin)
-        AchievementCheckManager::Instance().Check(AchievementType::CollectCoin_Total, num);
-    if (type == ItemType::Jewel)
-        AchievementCheckManager::Instance().Check(AchievementType::CollectJewel_Total, num);
+    if (!progressListener_) return;
+    if (type == ItemType::Coin) progressListener_->Check(AchievementType::CollectCoin_Total, num);
+    if (type == ItemType::Jewel) progressListener_->Check(AchievementType::CollectJewel_Total, num);
 }
 
 void PlayerData::AddItemNum(const std::string& name, int num) {
@@ -376,8 +372,8 @@ std::vector<int> PlayerData::GetModelState() {
 
 void PlayerData::SetModelState(const std::vector<int>& ids) {
     SetProperty("ModelState", JsonValue(ValueText::JoinInts(ids, '|')));
-    AchievementCheckManager::Instance().Check(AchievementType::Role_Count_Total,
-                                              static_cast<int>(ids.size()));
+    if (progressListener_)
+        progressListener_->Check(AchievementType::Role_Count_Total, static_cast<int>(ids.size()));
 }
 
 void PlayerData::UpdateModelState(int modelId) {
@@ -390,7 +386,7 @@ void PlayerData::UpdateModelState(int modelId) {
     }
     SetModelState(ids);
     UpdateModelChangeEvent.Invoke(modelId);
-    AchievementCheckManager::Instance().Check(AchievementType::AnyRole_Level, modelId % 100);
+    if (progressListener_) progressListener_->Check(AchievementType::AnyRole_Level, modelId % 100);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@
 
 #include "game/profile/ChangeHandler.h"
 #include "game/profile/JsonValue.h"
-#include "game/ui/UIGuideType.h"
+#include "game/profile/ProgressListener.h"
+#include "game/profile/UIGuideType.h"
 
 namespace game {
 
@@ -57,6 +58,9 @@ class PlayerData {
     // Replaces the profile (tests, tools); nullptr drops it with its unsaved changes, so the next
     // Instance() loads the file again. The progress trackers that cache profile values restart.
     static void ResetInstance(std::unique_ptr<PlayerData> replacement = nullptr);
+    // Where the profile reports progress (the checkers, once installed); nullptr: nowhere.
+    static void SetProgressListener(ProgressListener* listener) { progressListener_ = listener; }
+    static ProgressListener* GetProgressListener() { return progressListener_; }
     // Loads the profile from the data directory (the first-run template when there is none).
     PlayerData();
     // A profile held only in memory (tests, fuzzing); SaveData still writes the file.
@@ -322,6 +326,7 @@ class PlayerData {
     bool canSave_ = true;
 
     static std::unique_ptr<PlayerData>& Slot();
+    static inline ProgressListener* progressListener_ = nullptr;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/Log.h"
-#include "game/meta/AchievementCheckManager.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ValueText.h"
 
@@ -175,11 +174,11 @@ int PlayerData::GetAchievementIds(int index) {
 }
 void PlayerData::SetAchievementIds(const std::vector<int>& ids) {
     SetProperty("Achievement", "Ids", JsonValue(ValueText::JoinInts(ids, '|')));
-    AchievementCheckManager::Instance().RefreshIds(ids);
+    if (progressListener_) progressListener_->RefreshIds(ids);
 }
 void PlayerData::SetAchievementIds(int index, int id) {
     if (WriteElement("Achievement", "Ids", index, id, kIndexError)) {
-        AchievementCheckManager::Instance().RefreshIds(GetAchievementIds());
+        if (progressListener_) progressListener_->RefreshIds(GetAchievementIds());
     }
 }
 
@@ -232,11 +231,11 @@ int PlayerData::GetAchievementAreadyIsGet(int index) {
 }
 void PlayerData::SetAchievementAreadyIsGet(const std::vector<int>& ids) {
     SetProperty("Achievement", "AlreadyIsGet", JsonValue(ValueText::JoinInts(ids, '|')));
-    AchievementCheckManager::Instance().RefreshAlreadyDone(ids);
+    if (progressListener_) progressListener_->RefreshAlreadyDone(ids);
 }
 void PlayerData::SetAchievementAreadyIsGet(int index, int id) {
     if (WriteElement("Achievement", "AlreadyIsGet", index, id, kIndexError)) {
-        AchievementCheckManager::Instance().RefreshAlreadyDone(GetAchievementAreadyIsGet());
+        if (progressListener_) progressListener_->RefreshAlreadyDone(GetAchievementAreadyIsGet());
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "game/props/PropType.h"
+#include "game/data/PropType.h"
 #include "game/sound/AudioManger.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "game/data/PropConfigData.h"
-#include "game/flow/GameData.h"
 #include "game/props/DropItemManage.h"
 #include "game/props/PropControl.h"
+#include "game/race/GameData.h"
 #include "game/race/SceneParticleController.h"
 #include "game/sound/AudioManger.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "game/data/PlatformSetting.h"
-#include "game/flow/GameData.h"
 #include "game/props/DropItemManage.h"
+#include "game/race/GameData.h"
 #include "game/services/ExchangeActivityData.h"
+#include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 
 namespace game {

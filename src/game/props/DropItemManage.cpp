@@ -13,14 +13,15 @@
 #include "engine/ui/UIRoot.h"
 #include "game/data/ModelData.h"
 #include "game/data/PropConfigData.h"
+#include "game/data/PropType.h"
 #include "game/props/DropCoinItem.h"
-#include "game/props/PropType.h"
 #include "game/props/ShowLabel.h"
 
 namespace game {
 
 void DropItemManage::Awake() {
     Instance = this;
+    RaceLabels::Current = this;
 }
 
 void DropItemManage::Start() {
@@ -29,6 +30,7 @@ void DropItemManage::Start() {
 
 void DropItemManage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RaceLabels::Current == this) RaceLabels::Current = nullptr;
 }
 
 void DropItemManage::FindSceneObjects() {

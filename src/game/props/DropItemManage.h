@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/race/RaceLabels.h"
 
 namespace engine {
 class Camera;
@@ -17,7 +18,7 @@ class SpawnPool;
 
 namespace game {
 
-class DropItemManage : public engine::Component {
+class DropItemManage : public engine::Component, public RaceLabels {
   public:
     // The manager of the running race; null when no race scene is up.
     static inline DropItemManage* Instance = nullptr;
@@ -49,11 +50,11 @@ class DropItemManage : public engine::Component {
     // rates for an opponent); 14 when the rates do not reach the draw.
     static int GetRandomPropId(bool isPlayer);
     // Flies `count` coins from the world point `worldPos` to the HUD's coin counter.
-    virtual void DropCoin(const engine::Vec3& worldPos, int count);
+    void DropCoin(const engine::Vec3& worldPos, int count) override;
     // Announces that the car of model `playerID` has been eliminated.
-    virtual void ShowWeedOut(int playerID);
+    void ShowWeedOut(int playerID) override;
     // Shows the lap number.
-    virtual void ShowCircleCount(int count);
+    void ShowCircleCount(int count) override;
     // Announces a colour egg taken.
     virtual void ShowGetColorEgg();
     // A world point on the HUD layer (z 0); the origin when the cameras are missing.

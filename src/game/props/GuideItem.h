@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/props/ItemBase.h"
-#include "game/ui/UIGuideType.h"
+#include "game/profile/UIGuideType.h"
+#include "game/race/ItemBase.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 
 namespace game {
 

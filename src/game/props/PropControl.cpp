@@ -11,17 +11,13 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "game/data/Names.h"
 #include "game/data/PropConfigData.h"
-#include "game/flow/GameData.h"
-#include "game/flow/GamePlayerUIControllor.h"
-#include "game/flow/UIItemData.h"
 #include "game/meta/DailyMissionCheckManager.h"
-#include "game/models/Names.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/FireBallBehaviour.h"
 #include "game/props/FlyBmobBehaviour.h"
 #include "game/props/GlovesBehaviour.h"
-#include "game/props/ItemBase.h"
 #include "game/props/LightingBehaviour.h"
 #include "game/props/MineBehaviour.h"
 #include "game/props/MissileBehaviour.h"
@@ -34,6 +30,8 @@
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
+#include "game/race/GameData.h"
+#include "game/race/ItemBase.h"
 #include "game/track/RoadPathManager.h"
 
 namespace game {
@@ -97,8 +95,7 @@ engine::Routine PropControl::EffectTimer(float& remaining) {
 void PropControl::GetProp(int propId) {
     curHavePropId = propId;
     if (isPlayer) {
-        if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance)
-            hud->SetPropIcon(PropConfigData::Instance().GetIconName(propId));
+        if (RaceHud* hud = RaceHud::Current) hud->SetPropIcon(PropConfigData::Instance().GetIconName(propId));
         return;
     }
     StartRoutine("IEAutoUseProp", IEAutoUseProp());
@@ -283,8 +280,7 @@ void PropControl::StopShield() {
     if (carParticleControl) carParticleControl->StopParticle(CarParticleType::Shield);
     if (!isPlayer) return;
     Play(Sound::ShieldBroken);
-    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance;
-    if (hud && hud->ShieldItemData) hud->ShieldItemData->HideClippedEffect();
+    if (RaceHud* hud = RaceHud::Current) hud->HideShieldCoolDown();
 }
 
 engine::Node* PropControl::SpawnWeapon(std::string_view prefab) {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "game/props/PropType.h"
+#include "game/data/PropType.h"
+#include "game/race/CarPropState.h"
 
 namespace engine {
 class MeshRenderer;
@@ -27,14 +27,12 @@ class CarMove;
 class CarParticleControl;
 class ItemBase;
 
-class PropControl : public engine::Component {
+class PropControl : public CarPropState {
   public:
     // Protection after a hit, after its 0.8 s lead-in (seconds).
     static constexpr float kInvincibleTime = 2.6f;
     static constexpr float kInvincibleLeadIn = 0.8f;
 
-    // True only on the player's car.
-    bool isPlayer = false;
     // The car's movement and particle player, found by Init.
     CarMove* carMove = nullptr;
     CarParticleControl* carParticleControl = nullptr;
@@ -45,20 +43,13 @@ class PropControl : public engine::Component {
     // The last pickup touched.
     ItemBase* item = nullptr;
 
-    // Effects on the car and their remaining seconds.
-    bool isSpeedUp = false;
-    float speedUpTime = 0.f;
-    bool isSpeedAdd = false;
-    float speedAddTime = 0.f;
+    // More effects on the car (CarPropState has the ones the car and the race read) and their
+    // remaining seconds.
     bool isMagnet = false;
     float magnetTime = 0.f;
-    bool isShield = false;
-    float shieldTime = 0.f;
     // A fire ball or gloves ride on the car (set and cleared by those weapons).
     bool isFireBall = false;
     bool isGlove = false;
-    bool isMushroom = false;
-    float mushroomTime = 0.f;
     // Seconds of ink left on the player's screen.
     float cuttleFishTime = 0.f;
     // Protection after a hit and its countdown.
@@ -73,25 +64,17 @@ class PropControl : public engine::Component {
     engine::Node* cheTran = nullptr;
     engine::MeshRenderer* carMeshRenderer = nullptr;
     std::vector<engine::Material*> lunMaterialList;
-    // The car model and the robot model, set by the race controller.
-    engine::Node* carTrans = nullptr;
-    engine::Node* shapeShiftTrans = nullptr;
-    // Robot form and its remaining seconds.
-    bool isShapeShift = false;
-    float shapeShftTime = 0.f;
-    // The held prop (a PropType value); 0 = none.
-    int curHavePropId = 0;
 
     void OnTriggerEnter(engine::Collider& other) override;
 
     // Finds the car's parts and the weapon pool.
-    void Init();
+    void Init() override;
     // Makes `propId` the held prop (it replaces one not yet used).
     void GetProp(int propId);
     // Uses the held prop, if any, and empties the slot.
     void UseCurProp();
     // Applies a prop to this car (the held prop is left as it is).
-    void UsePropByType(PropType propType);
+    void UsePropByType(PropType propType) override;
 
     // Timed effects on the car (seconds); a start while the effect runs only refreshes its time.
     void StartSpeedUp(float lastTime);

@@ -122,13 +122,10 @@ void PropControl::CuttleFishHit() {
 }
 
 engine::Routine PropControl::IECuttleFish() {
-    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance;
-    engine::Node* ink = hud ? hud->inkSprite : nullptr;
-    if (ink) ink->SetActive(true);
+    if (RaceHud* hud = RaceHud::Current) hud->ShowInk(true);
     co_await EffectTimer(cuttleFishTime);
     // The HUD may have gone with its scene meanwhile.
-    hud = GamePlayerUIControllor::Instance;
-    if (hud && hud->inkSprite) hud->inkSprite->SetActive(false);
+    if (RaceHud* hud = RaceHud::Current) hud->ShowInk(false);
 }
 
 void PropControl::StartInvincible() {

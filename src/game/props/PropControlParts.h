@@ -8,11 +8,11 @@
 
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "game/flow/GameData.h"
-#include "game/flow/GamePlayerUIControllor.h"
-#include "game/flow/PropTips.h"
+#include "game/props/PropTips.h"
 #include "game/race/CameraEffect.h"
 #include "game/race/CarCameraFollow.h"
+#include "game/race/GameData.h"
+#include "game/race/RaceHud.h"
 #include "game/sound/AudioManger.h"
 
 namespace game::propparts {
@@ -51,7 +51,7 @@ inline void ShowHit(PropType type) {
 
 // The HUD's held-prop lock.
 inline void SetPropLock(bool lockFlag) {
-    if (GamePlayerUIControllor::Instance) GamePlayerUIControllor::Instance->SetPropLock(lockFlag);
+    if (RaceHud* hud = RaceHud::Current) hud->SetPropLock(lockFlag);
 }
 
 // The race camera's framing for speed-ups and the robot form, its shake and the radial blur.

@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "game/data/ModelData.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/FireBallBehaviour.h"
 #include "game/props/GlovesBehaviour.h"

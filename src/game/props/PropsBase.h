@@ -4,7 +4,7 @@
 // player.
 
 #include "engine/Math.h"
-#include "game/props/ItemBase.h"
+#include "game/race/ItemBase.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/flow/GameData.h"
 #include "game/props/DropItemManage.h"
 #include "game/props/PropControl.h"
 #include "game/race/CarParticleControl.h"
+#include "game/race/GameData.h"
 #include "game/sound/AudioManger.h"
 
 namespace game {

@@ -7,11 +7,11 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "game/props/PropControl.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/CarPropState.h"
 #include "game/race/PlayerCarControl.h"
-#include "game/ui/GameUIManager.h"
+#include "game/race/RaceCountdown.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ bool CarCameraFollow::FindTarget() {
     if (!car) return false;
     carMove = car;
     target = car->node();
-    propCon = car->GetComponent<PropControl>();
+    propCon = car->GetComponent<CarPropState>();
     return true;
 }
 
@@ -184,8 +184,8 @@ engine::Routine CarCameraFollow::ShakeCamera() {
 }
 
 void CarCameraFollow::ShowGameSkill() {
-    if (GameUIManager* boxes = GameUIManager::Instance) {
-        boxes->ShowModule(UISceneModuleType::GameSkill);
+    if (RaceCountdown* boxes = RaceCountdown::Current) {
+        boxes->ShowCountdown();
     } else {
         engine::Log::Warning("CarCameraFollow: no race box manager to show the countdown");
     }

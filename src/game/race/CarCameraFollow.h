@@ -14,7 +14,7 @@ class Node;
 namespace game {
 
 class CarMove;
-class PropControl;
+class CarPropState;
 
 class CarCameraFollow : public engine::Component {
   public:
@@ -39,7 +39,7 @@ class CarCameraFollow : public engine::Component {
     // Flattened move direction and the point followed.
     engine::Vec3 targetVec{0.f};
     engine::Vec3 targetPos{0.f};
-    PropControl* propCon = nullptr;
+    CarPropState* propCon = nullptr;
     CarMove* carMove = nullptr;
     // Following is active.
     bool isStartRun = false;

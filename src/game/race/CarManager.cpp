@@ -15,19 +15,17 @@
 #include "game/data/ModelData.h"
 #include "game/data/SelfLocalGameLevelData.h"
 #include "game/data/WuJingScenepathData.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameData.h"
-#include "game/flow/GamePlayerUIControllor.h"
-#include "game/flow/MissionBoard.h"
-#include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
-#include "game/props/DropItemManage.h"
-#include "game/props/PropControl.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/CarPropState.h"
+#include "game/race/GameData.h"
 #include "game/race/MechaAnimatorManager.h"
 #include "game/race/OpponenetCarControl.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceFlow.h"
+#include "game/race/RaceHud.h"
+#include "game/race/RaceLabels.h"
 #include "game/track/RoadPathManager.h"
 
 namespace game {
@@ -52,7 +50,7 @@ bool Paused() {
 }
 
 bool HasSpeedPowerUp(const CarMove* car) {
-    const PropControl* p = car->propCon;
+    const CarPropState* p = car->propCon;
     return p && (p->isSpeedUp || p->isMushroom || p->isShapeShift || p->isSpeedAdd);
 }
 
@@ -158,7 +156,7 @@ void CarManager::InitCarModel() {
         }
         car->mechaAnimManager = robot ? robot->GetComponentInChildren<MechaAnimatorManager>(true) : nullptr;
         if (car->mechaAnimManager) car->mechaAnimManager->Init();
-        if (PropControl* props = slot->GetComponent<PropControl>()) {
+        if (CarPropState* props = slot->GetComponent<CarPropState>()) {
             props->carTrans = car->carTransform;
             props->shapeShiftTrans = robot;
         }
@@ -167,7 +165,7 @@ void CarManager::InitCarModel() {
 
     CarMove* player = BuildCar(playerCarTrans, playerCarID, true);
     if (!player) return;
-    PropControl* playerProps = playerCarTrans->GetComponent<PropControl>();
+    CarPropState* playerProps = playerCarTrans->GetComponent<CarPropState>();
     if (playerProps) playerProps->isPlayer = true;
     carMoveList.push_back(player);
     propConList.push_back(playerProps);
@@ -201,7 +199,7 @@ void CarManager::InitCarModel() {
             continue;
         }
         car->xOffset = kLaneOffsets[j];
-        PropControl* props = slot->GetComponent<PropControl>();
+        CarPropState* props = slot->GetComponent<CarPropState>();
         if (props) props->isPlayer = false;
         carMoveList.push_back(car);
         propConList.push_back(props);
@@ -295,11 +293,11 @@ void CarManager::CheckRule() {
 }
 
 void CarManager::CallFinishGame(bool isWin) {
-    if (GameController::Instance) GameController::Instance->FinishGame(isWin);
+    if (RaceFlow* flow = RaceFlow::Current) flow->FinishGame(isWin);
 }
 
 void CarManager::CallDead() {
-    if (GameController::Instance) GameController::Instance->Dead();
+    if (RaceFlow* flow = RaceFlow::Current) flow->Dead();
 }
 
 void CarManager::CheckRankRule(bool dualMeet) {
@@ -313,8 +311,7 @@ void CarManager::CheckRankRule(bool dualMeet) {
         rankTempList.erase(rankTempList.begin() + static_cast<std::ptrdiff_t>(i));
         if (car == playerCarMove) {
             const int place = static_cast<int>(rankFinalList.size());
-            const int minRank =
-                MissionBoard::Instance ? MissionBoard::Instance->minRank : MissionBoard::kDefaultMinRank;
+            const int minRank = RaceFlow::Current ? RaceFlow::Current->MinRank() : RaceFlow::kDefaultMinRank;
             CallFinishGame(dualMeet ? place < 2 : place <= minRank);
         }
     }
@@ -336,7 +333,7 @@ void CarManager::CheckWeedoutRule() {
         return;
     }
     car->node()->SetActive(false);
-    if (DropItemManage::Instance) DropItemManage::Instance->ShowWeedOut(car->carId);
+    if (RaceLabels* labels = RaceLabels::Current) labels->ShowWeedOut(car->carId);
     weedoutCarList.erase(weedoutCarList.begin() + static_cast<std::ptrdiff_t>(last));
     if (weedoutCarList.size() <= 1) {
         CallFinishGame(true);
@@ -372,7 +369,7 @@ void CarManager::CheckWuJingRule() {
 }
 
 void CarManager::UpdateOpponentTips() {
-    GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance;
+    RaceHud* hud = RaceHud::Current;
     if (!hud || !playerCarMove) return;
     const CarMove* nearest = nullptr;
     float gap = 0.f;
@@ -468,10 +465,7 @@ void CarManager::Reborn() {
     isFinish = false;
     totalUseTime += kRebornTime;
     if (!propConList.empty() && propConList.front()) propConList.front()->UsePropByType(PropType::SpeedUp);
-    if (GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance) {
-        for (UIItemData* button : {hud->ShieldItemData, hud->SpeedUpItemData, hud->FlyBombItemData})
-            if (button) button->ShowClippedEffect();
-    }
+    if (RaceHud* hud = RaceHud::Current) hud->ShowSkillCoolDowns();
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class SpawnPool;
 namespace game {
 
 class CarMove;
-class PropControl;
+class CarPropState;
 
 class CarManager : public engine::Component {
   public:
@@ -39,7 +39,7 @@ class CarManager : public engine::Component {
     // All racing cars: the player's first, then the opponents in creation order.
     std::vector<CarMove*> carMoveList;
     // Their power-up controllers, in the same order.
-    std::vector<PropControl*> propConList;
+    std::vector<CarPropState*> propConList;
     // The pool car models come from ("CharactersPool").
     engine::SpawnPool* characterPool = nullptr;
     // Local scale and position of a car body inside its slot.

@@ -8,11 +8,11 @@
 #include "engine/Rigidbody.h"
 #include "engine/Time.h"
 #include "game/data/ModelData.h"
-#include "game/flow/GameData.h"
-#include "game/props/PropControl.h"
 #include "game/race/CarCameraFollow.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarParticleControl.h"
+#include "game/race/CarPropState.h"
+#include "game/race/GameData.h"
 #include "game/race/NormalCarItem.h"
 #include "game/race/SceneParticleController.h"
 #include "game/sound/AudioManger.h"
@@ -72,7 +72,7 @@ void CarMove::SetDataById(int id) {
 
 void CarMove::StartRun() {
     if (!selfTrans) selfTrans = node();
-    propCon = GetComponent<PropControl>();
+    propCon = GetComponent<CarPropState>();
     carParticleCon = GetComponent<CarParticleControl>();
     rigidBody = GetComponent<engine::Rigidbody>();
     roadPath = RoadPathManager::Instance;

@@ -21,7 +21,7 @@ namespace game {
 class AnimatorManager;
 class CarParticleControl;
 class MechaAnimatorManager;
-class PropControl;
+class CarPropState;
 class RoadPathManager;
 
 class CarMove : public engine::Component {
@@ -47,7 +47,7 @@ class CarMove : public engine::Component {
     // Configured on the models; no rule reads it.
     float explodeSpeed = 10.f;
     // The car's power-up controller and particle player (found at StartRun).
-    PropControl* propCon = nullptr;
+    CarPropState* propCon = nullptr;
     CarParticleControl* carParticleCon = nullptr;
     // Body and robot-form animation.
     AnimatorManager* animManager = nullptr;

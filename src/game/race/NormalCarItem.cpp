@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "game/data/PropConfigData.h"
-#include "game/flow/GameData.h"
-#include "game/props/DropItemManage.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
+#include "game/race/RaceLabels.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void NormalCarItem::AddCoinByID() {
     GameData* data = GameData::Instance;
     if (!data || addCoin <= 0) return;
     data->SetCurCoin(data->curCoin() + data->curMulti * addCoin);
-    if (DropItemManage::Instance) DropItemManage::Instance->DropCoin(node()->position(), addCoin);
+    if (RaceLabels* labels = RaceLabels::Current) labels->DropCoin(node()->position(), addCoin);
 }
 
 }  // namespace game

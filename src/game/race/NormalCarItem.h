@@ -2,7 +2,7 @@
 // NormalCarItem: a traffic car as an item of the road layout. It is placed on the road, drives
 // straight at the speed configured on its model, and pays coins when the player blows it away.
 
-#include "game/props/ItemBase.h"
+#include "game/race/ItemBase.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/Node.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
-#include "game/props/PropControl.h"
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
+#include "game/race/CarPropState.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ constexpr float kLaneChangeMax = 6.f;
 void OpponenetCarControl::Init() {
     selfTrans = node();
     carMove = GetComponent<CarMove>();
-    propCon = GetComponent<PropControl>();
+    propCon = GetComponent<CarPropState>();
     carParticleCon = GetComponent<CarParticleControl>();
     if (propCon) propCon->Init();
     if (carParticleCon) carParticleCon->Init();

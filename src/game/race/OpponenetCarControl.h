@@ -13,7 +13,7 @@ namespace game {
 
 class CarMove;
 class CarParticleControl;
-class PropControl;
+class CarPropState;
 
 class OpponenetCarControl : public engine::Component {
   public:
@@ -21,7 +21,7 @@ class OpponenetCarControl : public engine::Component {
     bool isDebug = false;
     engine::Node* selfTrans = nullptr;
     CarMove* carMove = nullptr;
-    PropControl* propCon = nullptr;
+    CarPropState* propCon = nullptr;
     CarParticleControl* carParticleCon = nullptr;
     // Height of the ray origins above the car's position.
     engine::Vec3 rayCheckUpOffset{0.f, 0.8f, 0.f};

@@ -1,10 +1,10 @@
 #include "game/race/PlayerCarControl.h"
 
-#include "game/props/DropItemManage.h"
-#include "game/props/PropControl.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
+#include "game/race/CarPropState.h"
+#include "game/race/RaceLabels.h"
 #include "game/sound/AudioManger.h"
 #include "game/track/RoadPathManager.h"
 
@@ -20,7 +20,7 @@ void PlayerCarControl::OnDestroy() {
 
 void PlayerCarControl::Init() {
     carMove = GetComponent<CarMove>();
-    propCon = GetComponent<PropControl>();
+    propCon = GetComponent<CarPropState>();
     carParticleCon = GetComponent<CarParticleControl>();
     if (propCon) propCon->Init();
     if (carParticleCon) carParticleCon->Init();
@@ -33,7 +33,7 @@ void PlayerCarControl::FixedUpdate() {
     preCircleCount = carMove->circleCount;
     const CarManager* race = CarManager::Instance;
     if (!race || race->gameLevelModel == GameLevelModel::WuJing) return;
-    DropItemManage* labels = DropItemManage::Instance;
+    RaceLabels* labels = RaceLabels::Current;
     if (race->gameLevelModel == GameLevelModel::Weedout) {
         if (labels) labels->ShowCircleCount(preCircleCount);
         return;

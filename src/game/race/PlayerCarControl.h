@@ -5,13 +5,13 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "game/props/PropType.h"
+#include "game/data/PropType.h"
 
 namespace game {
 
 class CarMove;
 class CarParticleControl;
-class PropControl;
+class CarPropState;
 
 class PlayerCarControl : public engine::Component {
   public:
@@ -19,7 +19,7 @@ class PlayerCarControl : public engine::Component {
     static inline PlayerCarControl* Instance = nullptr;
 
     CarMove* carMove = nullptr;
-    PropControl* propCon = nullptr;
+    CarPropState* propCon = nullptr;
     CarParticleControl* carParticleCon = nullptr;
     // Configured on the car for trying props out; the race does not read it.
     PropType testProp = PropType::SpeedUp;

@@ -4,8 +4,8 @@
 
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/flow/GameData.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 
 namespace game {
 

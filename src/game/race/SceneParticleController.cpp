@@ -5,7 +5,7 @@
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 namespace game {
 

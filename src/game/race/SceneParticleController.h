@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "game/ui/DeviceQualityLevel.h"
+#include "game/services/DeviceQualityLevel.h"
 
 namespace engine {
 class Node;

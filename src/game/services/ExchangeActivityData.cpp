@@ -6,9 +6,9 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "game/data/ConvertTool.h"
-#include "game/data/PlatformSetting.h"
 #include "game/profile/CipherJsonFile.h"
 #include "game/profile/GameJson.h"
+#include "game/services/PlatformSetting.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/ui/UILabel.h"
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 
 namespace game {

@@ -9,10 +9,16 @@ namespace game {
 
 void GameUIManager::Awake() {
     Instance = this;
+    RaceCountdown::Current = this;
 }
 
 void GameUIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RaceCountdown::Current == this) RaceCountdown::Current = nullptr;
+}
+
+void GameUIManager::ShowCountdown() {
+    ShowModule(UISceneModuleType::GameSkill);
 }
 
 void GameUIManager::Init() {

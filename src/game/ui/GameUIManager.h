@@ -3,11 +3,12 @@
 // race scene starts; the race's boxes then arrive one per frame, the HUD and the countdown
 // first, after which the scene's boxes count as ready.
 
+#include "game/race/RaceCountdown.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
 
-class GameUIManager : public UIModuleManager {
+class GameUIManager : public UIModuleManager, public RaceCountdown {
   public:
     // The race scene's manager; null when no race scene is up.
     static inline GameUIManager* Instance = nullptr;
@@ -23,6 +24,9 @@ class GameUIManager : public UIModuleManager {
     void Init();
     // As the base, with the box's local position reset to the origin.
     engine::Node* CreateUIBox(const std::string& name, engine::Node* parent) override;
+
+    // Opens the countdown box (GameSkill).
+    void ShowCountdown() override;
 
     void Awake() override;
     void OnDestroy() override;

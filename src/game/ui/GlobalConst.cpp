@@ -1,8 +1,8 @@
 #include "game/ui/GlobalConst.h"
 
 #include "game/data/LevelData.h"
-#include "game/data/PlatformSetting.h"
 #include "game/profile/PlayerData.h"
+#include "game/services/PlatformSetting.h"
 
 namespace game {
 

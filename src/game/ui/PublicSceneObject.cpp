@@ -21,11 +21,11 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
-#include "game/flow/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
 #include "game/services/ExchangeActivityData.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
-#include "game/ui/QualitySetting.h"
 #include "game/ui/UIBoxBase.h"
 #include "game/ui/UIModuleManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 #include "game/ui/UIModuleInfo.h"
 
 namespace game {

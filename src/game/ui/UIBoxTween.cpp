@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Tweens.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 namespace game {
 

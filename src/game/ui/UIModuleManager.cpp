@@ -7,7 +7,7 @@
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
 #include "engine/ui/UIPanel.h"
-#include "game/data/PlatformSetting.h"
+#include "game/services/PlatformSetting.h"
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"

@@ -6,7 +6,7 @@
 #include "engine/ParticleSystem.h"
 #include "game/models/EffectModels.h"
 #include "game/models/ModelParts.h"
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 namespace game::looks {
 

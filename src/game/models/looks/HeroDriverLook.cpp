@@ -1,7 +1,7 @@
 #include "game/models/looks/HeroDriverLook.h"
 
 #include "engine/Mesh.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/looks/HeroKartBody.h"
 #include "game/models/looks/LookShapes.h"
 

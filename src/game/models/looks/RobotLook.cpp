@@ -8,7 +8,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/looks/HeroKartBody.h"
 #include "game/models/looks/LookShapes.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/looks/LookRandom.h"
 #include "game/models/looks/LookShapes.h"
 

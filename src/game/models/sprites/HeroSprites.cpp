@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/ui/SpriteLibrary.h"
-#include "game/models/Names.h"
+#include "game/data/Names.h"
 #include "game/models/looks/HeroKartBody.h"
 #include "game/models/sprites/SpriteGlyphs.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "game/props/PropType.h"
+#include "game/data/PropType.h"
 
 namespace engine {
 class Node;

@@ -1,12 +1,13 @@
-#include "game/ui/UISceneBuilder.h"
+#include "game/menu/UISceneBuilder.h"
 
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/flow/GameSceneBuilder.h"
+#include "game/flow/LoadingPage.h"
+#include "game/menu/MenuBoxes.h"
 #include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
-#include "game/ui/LoadingPage.h"
 #include "game/ui/MarvoMain.h"
 #include "game/ui/SceneType.h"
 #include "game/ui/UIManager.h"
@@ -16,14 +17,18 @@ namespace game {
 
 void UISceneBuilder::RegisterScenes(engine::World& world) {
     world.scenes().Register(SceneTypeName(SceneType::UIScene), [](engine::World& w) { Build(w); });
-    world.scenes().Register(SceneTypeName(SceneType::GameScene),
-                            [](engine::World& w) { GameSceneBuilder::Build(w); });
+    // The race scene has boxes of the menu's too (the character box, the currency bar).
+    world.scenes().Register(SceneTypeName(SceneType::GameScene), [](engine::World& w) {
+        MenuBoxes::RegisterTemplates();
+        GameSceneBuilder::Build(w);
+    });
 }
 
 void UISceneBuilder::RegisterTemplates() {
     UISceneSetup::RegisterFrameworkTemplates();
     LoadingPage::RegisterTemplate();
     SpriteModels::Register();
+    MenuBoxes::RegisterTemplates();
 }
 
 UIManager* UISceneBuilder::Build(engine::World& world) {

@@ -1,4 +1,4 @@
-#include "game/ui/LoadingPage.h"
+#include "game/flow/LoadingPage.h"
 
 #include <cmath>
 #include <cstdio>

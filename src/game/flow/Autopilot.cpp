@@ -1,4 +1,4 @@
-#include "game/race/Autopilot.h"
+#include "game/flow/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/flow/GameData.h"
+#include "game/data/PropType.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
@@ -14,10 +14,10 @@
 #include "game/props/CreatePropManager.h"
 #include "game/props/MineBehaviour.h"
 #include "game/props/PropControl.h"
-#include "game/props/PropType.h"
 #include "game/props/RandomProp.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
+#include "game/race/GameData.h"
 #include "game/race/NormalCarItem.h"
 #include "game/race/PlayerCarControl.h"
 
@@ -113,7 +113,8 @@ CarMove* Autopilot::Car() {
     else if (CarManager::Instance && CarManager::Instance->playerCarMove)
         car_ = CarManager::Instance->playerCarMove;
     if (car_) {
-        props_ = car_->propCon ? car_->propCon : car_->GetComponent<PropControl>();
+        props_ =
+            car_->propCon ? dynamic_cast<PropControl*>(car_->propCon) : car_->GetComponent<PropControl>();
         targetX = car_->xOffset;
     }
     return car_;

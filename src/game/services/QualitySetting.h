@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/DeviceQualityLevel.h"
+#include "game/services/DeviceQualityLevel.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/props/ItemBase.h"
+#include "game/race/ItemBase.h"
 
 #include "engine/Node.h"
 #include "engine/PoolManager.h"

@@ -38,9 +38,9 @@ inline constexpr std::string_view kMissile = "MissileBehaviour";
 inline constexpr std::string_view kMushroomReach = "MushroomBehaviour";
 inline constexpr std::string_view kGreenShell = "GreenTurtleShellBehaviour";
 inline constexpr std::string_view kRedShell = "RedTurtleShellBehaviour";
-inline constexpr auto kWeapons = std::to_array<std::string_view>({kBananaPeel, kFireBall, kFlyBomb, kGloves,
-                                                                  kLightingBolt, kMine, kMissile,
-                                                                  kMushroomReach, kGreenShell, kRedShell});
+inline constexpr auto kWeapons =
+    std::to_array<std::string_view>({kBananaPeel, kFireBall, kFlyBomb, kGloves, kLightingBolt, kMine,
+                                     kMissile, kMushroomReach, kGreenShell, kRedShell});
 
 // Road looks, loaded from "Road/" (the mesh itself is extruded along the level's path).
 inline constexpr auto kRoadModels = std::to_array<std::string_view>(

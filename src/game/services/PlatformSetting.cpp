@@ -1,4 +1,4 @@
-#include "game/data/PlatformSetting.h"
+#include "game/services/PlatformSetting.h"
 
 #include <array>
 #include <optional>

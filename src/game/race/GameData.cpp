@@ -1,4 +1,4 @@
-#include "game/flow/GameData.h"
+#include "game/race/GameData.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include "game/data/LevelData.h"
 #include "game/data/ModelData.h"
 #include "game/data/PropConfigData.h"
+#include "game/data/PropType.h"
 #include "game/data/RewardData.h"
-#include "game/props/PropType.h"
 
 namespace game {
 

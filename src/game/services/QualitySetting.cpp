@@ -1,4 +1,4 @@
-#include "game/ui/QualitySetting.h"
+#include "game/services/QualitySetting.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/flow/PropTips.h"
+#include "game/props/PropTips.h"
 
 #include "engine/Node.h"
 #include "engine/Tweens.h"

@@ -1,0 +1,29 @@
+#include "game/ProcessState.h"
+
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/meta/ProgressCheckers.h"
+#include "game/services/QualitySetting.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/PublicSceneObject.h"
+
+namespace game {
+
+void ResetProcessState() {
+    engine::Time::Reset();
+    engine::Screen::SetSize(1280, 720);
+    engine::Input::Reset();
+    engine::UIEventSystem::Instance().Reset();
+    engine::Application::quitRequested = false;
+    GlobalConst::Reset();
+    QualitySetting::ClearOverride();
+    QualitySetting::ClearDeviceInfo();
+    QualitySetting::deviceQualityLevel = DeviceQualityLevel::High;
+    PublicSceneObject::ComputeGridSize(1280, 720);
+    InstallProgressCheckers();
+}
+
+}  // namespace game
