@@ -39,6 +39,7 @@
 #include "game/flow/LoadingPage.h"
 #include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
@@ -261,6 +262,11 @@ bool GameSession::RaceInView() const {
            !(loading && loading->IsShowing());
 }
 
+bool GameSession::Racing() const {
+    const game::GameData* race = game::GameData::Instance;
+    return RaceInView() && race && !race->IsPause() && !race->IsWin;
+}
+
 RaceRequest GameSession::FirstRace() {
     if (opts_.soakRaces > 0) return NextSoakRace();
     RaceRequest first;
@@ -390,7 +396,7 @@ std::string GameSession::SoakSummary(bool ok) const {
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
                   "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],"
                   "\"rss_mb_max\":[%.1f,%.1f],\"unsaved\":%d,\"ok\":%s,"
-                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.3f}",
                   opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
                   poolSecond, static_cast<double>(rssFirst) / 1024.0, static_cast<double>(rssSecond) / 1024.0,
                   unsaved_, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());

@@ -78,6 +78,8 @@ class GameSession {
     // The race scene is up and the loading screen has gone: what a player sees is the race (from
     // the countdown to the score screen).
     bool RaceInView() const;
+    // The race itself runs: past the countdown, not paused and not yet over.
+    bool Racing() const;
     // Results printed so far.
     int results() const { return results_; }
 

@@ -157,7 +157,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds, bool 
     line += ",\"seed\":" + std::to_string(request_.seed);
     line += ",\"saved\":" + std::string(saved ? "true" : "false");
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);
-    line += ",\"wall_seconds\":" + Fixed(wallSeconds, 2);
+    line += ",\"wall_seconds\":" + Fixed(wallSeconds, 3);
     line += "}";
     return line;
 }
