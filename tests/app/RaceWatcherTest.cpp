@@ -36,7 +36,7 @@ std::string WonRaceLine(HudRace& race, int level, int stars) {
     race.Step();
     watcher.Observe(race.world());
     EXPECT_TRUE(watcher.TakeResult());
-    return watcher.ResultLine(0.0, 0.0);
+    return watcher.ResultLine(0.0, 0.0, true);
 }
 
 TEST(RaceWatcher, ARaceToTheLineReportsTheTimeThePlayerCrossedIt) {
