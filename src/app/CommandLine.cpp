@@ -87,8 +87,9 @@ std::string HelpText() {
            "                      docs/script-format.md\n"
            "  --soak N            headless: N autopiloted races over random levels, heroes and\n"
            "                      seeds (with --seed S), a result line each and a summary line\n"
-           "  --max-seconds S     headless: give up (exit 1) after S seconds of game time\n"
-           "                      (default 3600, per race in a soak); it bounds --frames too\n"
+           "  --max-seconds S     give up (exit 1) after S seconds of game time (a headless race:\n"
+           "                      3600 by default, per race in a soak); it bounds a headless\n"
+           "                      --frames run too\n"
            "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
            "  temporary profile and remove it afterwards; the window plays the player's own.\n";
 }

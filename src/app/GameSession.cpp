@@ -458,6 +458,9 @@ bool GameSession::AfterFrame() {
 }
 
 bool GameSession::OverBudget() {
+    // A headless run of frames only (no race) ends with its frames; it stops sooner only when
+    // --max-seconds asks. A window without a race of its own is the player's and has no limit.
+    if (!game_ && (kind_ != SessionKind::Headless || opts_.maxSeconds <= 0.0)) return false;
     double maxSeconds = opts_.maxSeconds;
     if (maxSeconds <= 0.0) {
         // A player may take as long as they like; only unattended runs have a default limit.
@@ -465,9 +468,7 @@ bool GameSession::OverBudget() {
         maxSeconds = kDefaultMaxSeconds;
     }
     const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : 0.0;
-    // A window without a race of its own (the player's menu) has no limit; every headless run has.
-    if ((!game_ && kind_ != SessionKind::Headless) || engine::Time::time - budgetFrom <= maxSeconds)
-        return false;
+    if (engine::Time::time - budgetFrom <= maxSeconds) return false;
     if (!game_) {
         std::fprintf(stderr, "mecharally: stopped after %.0f seconds of game time (--max-seconds)\n",
                      maxSeconds);
