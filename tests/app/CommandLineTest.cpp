@@ -124,7 +124,7 @@ TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
 }
 
 TEST(CommandLine, NowTakesALocalDateAndTime) {
-    Parsed p = Parse({"--headless", "--now", "2026-01-15T10:00:00"});
+    Parsed p = Parse({"--headless", "--frames", "1", "--now", "2026-01-15T10:00:00"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_TRUE(p.opts.nowSet);
     EXPECT_EQ(p.opts.now, engine::WallClock::ParseLocal("2026-01-15T10:00:00").value_or(-1));
