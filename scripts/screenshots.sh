@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
-# speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings and
-# the score screen, each at 1280 x 720 and at 800 x 600. Every picture is an offscreen run of the
-# game on its simulated clock, driven by the autopilot and a script from docs/shots/ with a fixed
-# level, hero and seed, so the same build takes the same pictures.
+# speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
+# score screen and the mission board at the end of a time trial, each at 1280 x 720 and at
+# 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
+# autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
+# takes the same pictures.
 #
 #   scripts/screenshots.sh [OUTDIR]                    (default build/screenshots)
 #   MECHARALLY=build/dev/mecharally scripts/screenshots.sh /tmp/shots
@@ -39,6 +40,7 @@ hud        7   3  3000  2
 pause     11   3  3000  1
 standings  6   3  6000  1
 score      6   3  6000  1
+missions  28   9 12000  1
 "
 HERO=101
 

@@ -32,7 +32,9 @@ std::string HelpText() {
            "Options:\n"
            "  --help              show this text and exit\n"
            "  --version           print the version and exit\n"
-           "  --headless          run without a window or sound device, on a simulated clock\n"
+           "  --headless          run without a window or sound device, on a simulated clock;\n"
+           "                      needs --race, --endless, --soak, --campaign, --script or\n"
+           "                      --frames to end the run\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed the random source (repeatable runs)\n"
            "  --fps N             target frame rate (0 = paced by the display)\n"
@@ -60,9 +62,10 @@ std::string HelpText() {
            "  --fullscreen        start fullscreen\n"
            "  --screenshot FILE   run --frames N frames offscreen on the simulated clock and save\n"
            "                      the last one as a PNG of --width x --height pixels\n"
-           "  --bench-frames N    time N frames of an autopiloted race in an uncapped window and\n"
-           "                      print the frame-time percentiles, draw calls, triangles, peak\n"
-           "                      memory and the time to the first frame\n"
+           "  --bench-frames N    time N racing frames (after the countdown) of an autopiloted race in\n"
+           "                      an uncapped window and print the frame-time percentiles, the worst\n"
+           "                      frame and what it did, draw calls, triangles, peak memory and the\n"
+           "                      time to the first frame\n"
            "  --bench-menu        open the window, print the time from launch to the first\n"
            "                      frame and to the main menu taking presses, and exit\n"
            "  Without --race or --endless the game opens on the main menu. Keys: arrows steer and\n"
@@ -72,7 +75,9 @@ std::string HelpText() {
            "The game's race (headless, in the window and in screenshots):\n"
            "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
            "                      and print one JSON result line when the score screen has credited\n"
-           "                      the rewards (headless: then exit)\n"
+           "                      the rewards and the profile holding them is saved (headless: then\n"
+           "                      exit; 1 when it could not be saved); LEVEL next races the highest\n"
+           "                      level the profile has unlocked\n"
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
@@ -98,8 +103,9 @@ std::string HelpText() {
            "                      cheapest hero it can afford, otherwise upgrades the hero it\n"
            "                      races, and waits for strength; a result line per race (with\n"
            "                      strength, coins_total, jewels_total) and a summary line\n"
-           "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
-           "                      per race in a soak)\n"
+           "  --max-seconds S     give up (exit 1) after S seconds of game time (a headless race:\n"
+           "                      3600 by default, per race in a soak); it bounds a headless\n"
+           "                      --frames run too\n"
            "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
            "  temporary profile and remove it afterwards; the window plays the player's own.\n";
 }
@@ -205,11 +211,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--race") {
             const char* v = value(a);
             if (!v) return false;
-            if (!ParseInt(v, 1, 100000, n)) {
-                error = "--race needs a level number from 1, not '" + std::string(v) + "'";
+            if (std::string_view(v) == "next") {
+                out.raceNext = true;
+                out.raceLevel = 0;
+            } else if (!ParseInt(v, 1, 100000, n)) {
+                error = "--race needs a level number from 1 (or next), not '" + std::string(v) + "'";
                 return false;
+            } else {
+                out.raceLevel = static_cast<int>(n);
+                out.raceNext = false;
             }
-            out.raceLevel = static_cast<int>(n);
         } else if (a == "--endless") {
             out.endless = true;
         } else if (a == "--hero") {
@@ -302,12 +313,13 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
 }
 
 bool CheckCombination(const Options& out, std::string& error) {
-    const bool game = out.raceLevel > 0 || out.endless || out.soakRaces > 0;
-    if (out.raceLevel > 0 && out.endless) {
+    const bool race = out.raceLevel > 0 || out.raceNext;
+    const bool game = race || out.endless || out.soakRaces > 0;
+    if (race && out.endless) {
         error = "--race and --endless cannot be combined; pick one";
         return false;
     }
-    if (out.soakRaces > 0 && (out.raceLevel > 0 || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
+    if (out.soakRaces > 0 && (race || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
         error = "--soak picks its own levels and heroes; it takes no --race, --endless, --hero or --script";
         return false;
     }
@@ -331,6 +343,17 @@ bool CheckCombination(const Options& out, std::string& error) {
     if (out.headless && (screenshot || bench || out.sizeSet || out.fullscreen)) {
         error =
             "--screenshot, --bench-frames, --width, --height and --fullscreen draw the game; drop --headless";
+        return false;
+    }
+    // A headless run has no window to close: something on the command line must end it.
+    if (out.headless && !game && out.campaignRaces == 0 && out.scriptFile.empty() && out.frames < 0 &&
+        !out.checkContent && !out.soundTest) {
+        error = "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
+                "--campaign N, --script FILE or --frames N";
+        return false;
+    }
+    if (!out.wavDir.empty() && !out.soundTest) {
+        error = "--wav-dir writes the clips of --sound-test; add --sound-test";
         return false;
     }
     if (screenshot && bench) {

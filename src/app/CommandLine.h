@@ -33,6 +33,8 @@ struct Options {
     // The headless game: race level `raceLevel` (0: none) or an endless run, with the hero of
     // model id `hero` (0: the profile's choice), the autopilot at the wheel, scripted presses.
     int raceLevel = 0;
+    // `--race next`: the highest level the profile has unlocked, as the level box opens on.
+    bool raceNext = false;
     bool endless = false;
     int hero = 0;
     bool autopilot = false;

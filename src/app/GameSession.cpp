@@ -1,26 +1,35 @@
 #include "app/GameSession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "app/BoxPilot.h"
 #include "app/CampaignPilot.h"
+#include "app/NoticeBox.h"
 #include "app/ScriptPlayer.h"
 #include "app/TempProfile.h"
 #include "audio/SdlAudioBackend.h"
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
+#include "engine/DataLock.h"
 #include "engine/Files.h"
 #include "engine/HostBridge.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Notices.h"
 #include "engine/PoolManager.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/SpawnPool.h"
+#include "engine/StopSignals.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
@@ -32,6 +41,7 @@
 #include "game/flow/LoadingPage.h"
 #include "game/menu/UISceneBuilder.h"
 #include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
@@ -54,6 +64,16 @@ class HostMessagePump : public engine::Component {
     void LateUpdate() override { engine::HostBridge::DeliverQueued(*world()); }
 };
 
+// Resident memory of this process in kB (0 when the system does not say).
+long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 void CountComponents(const engine::Node* n, int& count) {
     count += static_cast<int>(n->components().size());
     for (int i = 0; i < n->childCount(); ++i) CountComponents(n->GetChild(i), count);
@@ -64,16 +84,26 @@ void CountComponents(const engine::Node* n, int& count) {
 GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), kind_(kind) {
     // The game opens on the main menu; a race of its own is started only when one is asked for
     // (or timed, by the frame bench). A campaign starts its races through the menus.
-    game_ = kind == SessionKind::Bench || opts.raceLevel > 0 || opts.endless || opts.soakRaces > 0;
+    game_ = kind == SessionKind::Bench || opts.raceLevel > 0 || opts.raceNext || opts.endless ||
+            opts.soakRaces > 0;
 }
 
 GameSession::~GameSession() {
+    Close();
+}
+
+void GameSession::Close() {
+    if (closed_) return;
+    closed_ = true;
     // The world goes first: its objects write the profile into the data directory as they go.
+    notice_ = nullptr;
     script_.reset();
     world_.reset();
     engine::Http::Shutdown();
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
+    // Nothing writes into the folder any more.
+    engine::DataLock::Release();
     temp_.reset();
     game::ResetProcessState();
 }
@@ -92,6 +122,10 @@ int GameSession::Prepare() {
     game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
     engine::Log::SetConsole(opts_.dev);
+    // Stopping signals let the run clean up (a temporary profile folder included). The player's
+    // window leaves SDL's own handlers, which turn them into the window's quit (the profile is
+    // saved on the way out).
+    if (kind_ == SessionKind::Headless || kind_ == SessionKind::Screenshot) engine::StopSignals::Install();
     if (!opts_.dataDir.empty()) {
         engine::Files::SetDataDirectory(opts_.dataDir);
     } else if (UsesTempProfile()) {
@@ -106,6 +140,7 @@ int GameSession::Prepare() {
         engine::Log::Info(std::string(kind_ == SessionKind::Headless ? "headless" : "throw-away") +
                           " profile: " + temp_->path() + " (removed at the end)");
     }
+    if (!TakeDataDirectory()) return 1;
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
     // The wall clock (strength, sign-in days): the moment given, run on by the game's clock.
@@ -129,6 +164,12 @@ int GameSession::Prepare() {
         return 2;
     }
     if (!opts_.scriptFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(opts_.scriptFile, ec)) {
+            std::fprintf(stderr, "mecharally: --script '%s' is a directory, not a script file\n",
+                         opts_.scriptFile.c_str());
+            return 2;
+        }
         std::optional<std::string> text = engine::Files::ReadText(opts_.scriptFile);
         if (!text) {
             std::fprintf(stderr, "mecharally: cannot read the script '%s'\n", opts_.scriptFile.c_str());
@@ -171,6 +212,35 @@ int GameSession::Prepare() {
     return 0;
 }
 
+bool GameSession::TakeDataDirectory() {
+    const std::string dir = engine::Files::DataDirectory();
+    std::string why;
+    if (!engine::Files::CheckDataDirectory(&why)) {
+        startupProblem_ = "cannot use the data folder " + dir + ": " + why;
+    } else {
+        switch (engine::DataLock::Acquire(dir, &why)) {
+            case engine::DataLock::Outcome::Held:
+                break;
+            case engine::DataLock::Outcome::Busy:
+                startupProblem_ = "the game is already running with the profile in " + dir +
+                                  "; close that game first (this one leaves the profile alone)";
+                break;
+            case engine::DataLock::Outcome::Failed:
+                startupProblem_ = "cannot lock the data folder " + dir + ": " + why;
+                break;
+        }
+    }
+    if (!startupProblem_.empty()) {
+        std::fprintf(stderr, "mecharally: %s\n", startupProblem_.c_str());
+        return false;
+    }
+    // Only now is this process the folder's sole writer: what a write killed half-way left goes,
+    // and the settings are those of this folder.
+    engine::Files::RemoveStaleTemporaries(dir);
+    engine::Settings::Reload();
+    return true;
+}
+
 void GameSession::Boot() {
     // The game starts in the menu scene, as on the device.
     world_->scenes().LoadSceneNow(game::SceneTypeName(game::SceneType::UIScene));
@@ -204,6 +274,11 @@ bool GameSession::RaceInView() const {
     const game::LoadingPage* loading = game::LoadingPage::Instance;
     return raceSceneLoaded_ && game::GlobalConst::SceneName == game::SceneType::GameScene &&
            !(loading && loading->IsShowing());
+}
+
+bool GameSession::Racing() const {
+    const game::GameData* race = game::GameData::Instance;
+    return RaceInView() && race && !race->IsPause() && !race->IsWin;
 }
 
 RaceRequest GameSession::FirstRace() {
@@ -273,7 +348,7 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
     if (opts_.soakRaces > 0) {
-        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0});
+        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }
 }
 
@@ -313,7 +388,10 @@ int GameSession::PoolInstances() const {
 
 void GameSession::ReportResult() {
     ++results_;
-    std::string line = watcher_.ResultLine(engine::Time::time, WallSeconds());
+    // The score screen has credited the race: it is stored before it is reported.
+    const bool saved = game::PlayerData::Instance().SaveData();
+    if (!saved) ++unsaved_;
+    std::string line = watcher_.ResultLine(engine::Time::time, WallSeconds(), saved);
     if (campaign_) {
         // What the player holds after the race: the campaign's economy at a glance.
         game::PlayerData& profile = game::PlayerData::Instance();
@@ -337,6 +415,7 @@ void GameSession::ReportResult() {
 std::string GameSession::SoakSummary(bool ok) const {
     int won = 0, compMin = 1 << 30, compMax = 0, poolFirst = 0, poolSecond = 0, startMin = 1 << 30,
         startMax = 0;
+    long rssFirst = 0, rssSecond = 0;
     const size_t half = soakRecords_.size() / 2;
     for (size_t i = 0; i < soakRecords_.size(); ++i) {
         const SoakRecord& r = soakRecords_[i];
@@ -346,15 +425,18 @@ std::string GameSession::SoakSummary(bool ok) const {
         startMin = std::min(startMin, r.poolsAtStart);
         startMax = std::max(startMax, r.poolsAtStart);
         (i < half ? poolFirst : poolSecond) = std::max(i < half ? poolFirst : poolSecond, r.poolInstances);
+        (i < half ? rssFirst : rssSecond) = std::max(i < half ? rssFirst : rssSecond, r.rssKb);
     }
     if (soakRecords_.empty()) compMin = startMin = 0;
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
-                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],\"ok\":%s,"
-                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],"
+                  "\"rss_mb_max\":[%.1f,%.1f],\"unsaved\":%d,\"ok\":%s,"
+                  "\"sim_seconds\":%.2f,\"wall_seconds\":%.3f}",
                   opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
-                  poolSecond, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
+                  poolSecond, static_cast<double>(rssFirst) / 1024.0, static_cast<double>(rssSecond) / 1024.0,
+                  unsaved_, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
     return text;
 }
 
@@ -371,6 +453,10 @@ std::string GameSession::CampaignSummary() const {
 
 bool GameSession::BeforeFrame() {
     if (rc_ != 0) return false;
+    if (const int signal = engine::StopSignals::Received()) {
+        engine::Log::Info("stopping on signal " + std::to_string(signal));
+        return false;
+    }
     const double now = engine::Time::time;
     if (script_) {
         ScriptWorldView view;
@@ -381,6 +467,10 @@ bool GameSession::BeforeFrame() {
             return false;
         }
         if (script_->QuitRequested()) return false;
+        // A script that ends waiting for a result has seen it printed: the run is over.
+        if (kind_ == SessionKind::Headless && opts_.soakRaces == 0 && script_->Done() &&
+            script_->EndsWaitingForResult())
+            return false;
     }
     if (pilot_) pilot_->Feed(*world_, now);
     if (campaign_ && !campaign_->Feed(*world_, now)) {
@@ -393,6 +483,9 @@ bool GameSession::BeforeFrame() {
 
 bool GameSession::AfterFrame() {
     watcher_.Observe(*world_);
+    // The player hears about what went wrong with their data.
+    if (!notice_ && kind_ != SessionKind::Headless && engine::Notices::Unshown() > 0)
+        notice_ = NoticeBox::Create(*world_);
     const bool inView = RaceInView();
     if (inView && !raceInView_) {
         // Pictures of a race are planned by this frame number.
@@ -423,10 +516,15 @@ bool GameSession::AfterFrame() {
             return false;
         }
     }
+    // A script that drives the menus alone ends the headless run when its last line has run.
+    if (kind_ == SessionKind::Headless && !game_ && !campaign_ && script_ && script_->Done()) return false;
     return !OverBudget();
 }
 
 bool GameSession::OverBudget() {
+    // A headless run of frames only (no race) ends with its frames; it stops sooner only when
+    // --max-seconds asks. A window without a race of its own is the player's and has no limit.
+    if (!game_ && (kind_ != SessionKind::Headless || opts_.maxSeconds <= 0.0)) return false;
     double maxSeconds = opts_.maxSeconds;
     if (maxSeconds <= 0.0) {
         // A player may take as long as they like; only unattended runs have a default limit.
@@ -435,7 +533,13 @@ bool GameSession::OverBudget() {
     }
     // A soak's budget is per race, a campaign's from one result to the next.
     const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : campaign_ ? lastResultAt_ : 0.0;
-    if ((!game_ && !campaign_) || engine::Time::time - budgetFrom <= maxSeconds) return false;
+    if (engine::Time::time - budgetFrom <= maxSeconds) return false;
+    if (!game_ && !campaign_) {
+        std::fprintf(stderr, "mecharally: stopped after %.0f seconds of game time (--max-seconds)\n",
+                     maxSeconds);
+        rc_ = 1;
+        return true;
+    }
     std::string what =
         script_ && !script_->Pending().empty() ? " (the script is at " + script_->Pending() + ")" : "";
     std::fprintf(stderr, "mecharally: no result after %.0f seconds of game time%s\n", maxSeconds,
@@ -455,7 +559,8 @@ int GameSession::Finish(int framesRun) {
         return rc_;
     }
     if (opts_.soakRaces > 0) {
-        bool ok = rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat();
+        bool ok =
+            rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat() && unsaved_ == 0;
         std::printf("%s\n", SoakSummary(ok).c_str());
         return ok ? 0 : 1;
     }

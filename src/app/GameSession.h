@@ -27,6 +27,7 @@ namespace app {
 
 class BoxPilot;
 class CampaignPilot;
+class NoticeBox;
 class ScriptPlayer;
 class TempProfile;
 
@@ -63,6 +64,14 @@ class GameSession {
     bool AfterFrame();
     // Prints what the run ends with (the soak summary, a frames line) and returns the exit code.
     int Finish(int framesRun);
+    // Ends the game: the world goes (writing the profile as it does), then the profile, the
+    // back-ends and a temporary profile folder. The destructor does it too.
+    void Close();
+    // Why Prepare refused to start on the data folder ("" when it did not): the folder is
+    // unusable, or another game holds it.
+    const std::string& startupProblem() const { return startupProblem_; }
+    // Results that could not be stored.
+    int unsaved() const { return unsaved_; }
 
     engine::World& world() { return *world_; }
     // 0 so far, or the exit code of a failure (1 the run failed).
@@ -70,6 +79,8 @@ class GameSession {
     // The race scene is up and the loading screen has gone: what a player sees is the race (from
     // the countdown to the score screen).
     bool RaceInView() const;
+    // The race itself runs: past the countdown, not paused and not yet over.
+    bool Racing() const;
     // Results printed so far.
     int results() const { return results_; }
     // The menu scene is up with its boxes and the loading screen has gone: a player can press.
@@ -85,9 +96,14 @@ class GameSession {
         // every scene) and at the score screen.
         int poolsAtStart = 0;
         int poolInstances = 0;
+        // Resident memory of the process when the race scene has just been loaded, in kB.
+        long rssKb = 0;
     };
 
     bool UsesTempProfile() const;
+    // Checks and locks the data folder; false (with the line printed) when the game must not
+    // start on it.
+    bool TakeDataDirectory();
     bool ValidateChoice(std::string& error) const;
     RaceRequest FirstRace();
     void RequestRace(const RaceRequest& request);
@@ -125,6 +141,10 @@ class GameSession {
     // The scene loaded last is the race scene (its score screen included).
     bool raceSceneLoaded_ = false;
     int results_ = 0;
+    int unsaved_ = 0;
+    bool closed_ = false;
+    std::string startupProblem_;
+    NoticeBox* notice_ = nullptr;
     double raceStartedAt_ = 0.0;
     std::mt19937 soakRandom_;
     int soakDone_ = 0;

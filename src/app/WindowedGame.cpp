@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
 #include "app/SdlInput.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
 #include "game/services/PlatformSetting.h"
 #include "render/Frontend.h"
@@ -45,6 +48,14 @@ bool ShowsAWindow(std::string& why) {
     return true;
 }
 
+// The notices the window did not show, in one message box the player closes.
+void ShowUnshownNotices() {
+    std::string text;
+    while (std::optional<std::string> next = engine::Notices::TakeNext())
+        text += (text.empty() ? "" : "\n\n") + *next;
+    if (!text.empty()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Mecha Rally", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
@@ -53,7 +64,12 @@ WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_
       session_(std::make_unique<GameSession>(
           opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() {
+    // The last saves happen as the game closes, after the window has gone: what went wrong with
+    // them (or was never shown) is said in a box of its own.
+    session_.reset();
+    if (opts_.benchFrames == 0) ShowUnshownNotices();
+}
 
 int WindowedGame::Run() {
     std::string why;
@@ -62,7 +78,13 @@ int WindowedGame::Run() {
         return 1;
     }
     int rc = session_->Prepare();
-    if (rc != 0) return rc;
+    if (rc != 0) {
+        // The player started the game from a desktop and may never see stderr.
+        if (!session_->startupProblem().empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mecha Rally", session_->startupProblem().c_str(),
+                                     nullptr);
+        return rc;
+    }
     const bool bench = opts_.benchFrames > 0;
     SdlInput input;
 
@@ -97,7 +119,13 @@ int WindowedGame::Run() {
     }
     rc = session_->Finish(framesDrawn_);
     if (bench && rc == 0) {
-        if (bench_.frames() < opts_.benchFrames) {
+        if (bench_.frames() < opts_.benchFrames && benchEnded_) {
+            // A slow machine draws fewer frames in the race's time: the figures cover what it drew.
+            std::fprintf(stderr,
+                         "mecharally: the race ended after %d of the %d racing frames asked for; the figures "
+                         "cover those\n",
+                         bench_.frames(), opts_.benchFrames);
+        } else if (bench_.frames() < opts_.benchFrames) {
             std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
                          bench_.frames(), opts_.benchFrames);
             rc = 1;
@@ -113,11 +141,21 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
         firstFrameMs_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
     if (opts_.benchFrames > 0) {
-        // Only the race is timed; the frames of the boot and the loading screen are counted apart.
-        if (session_->RaceInView())
-            bench_.Add(seconds, stats.drawCalls, stats.triangles);
+        // Only the racing is timed; the frames of the boot, the loading screen, the opening
+        // camera sweep and the countdown are counted apart.
+        FrameNote note;
+        note.gameSeconds = engine::Time::time;
+        note.meshUploads = stats.meshUploads;
+        note.particles = stats.particles;
+        const long built = engine::PrefabRegistry::BuiltCount();
+        note.prefabsBuilt = static_cast<int>(built - prefabsBuilt_);
+        prefabsBuilt_ = built;
+        if (session_->Racing() && !benchEnded_)
+            bench_.Add(seconds, stats.drawCalls, stats.triangles, note);
         else if (bench_.frames() == 0)
             ++bootFrames_;
+        else
+            benchEnded_ = true;
     }
     if (menuMs_ < 0.0 && session_->MenuReady()) {
         menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
@@ -134,7 +172,7 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
 }
 
 bool WindowedGame::BenchGoesOn() {
-    if (bench_.frames() >= opts_.benchFrames) return false;
+    if (bench_.frames() >= opts_.benchFrames || benchEnded_) return false;
     if (bench_.frames() == 0 && engine::Time::time > kBenchBootSeconds) {
         std::fprintf(stderr, "mecharally: the race did not come into view within %.0f seconds\n",
                      kBenchBootSeconds);
@@ -145,20 +183,28 @@ bool WindowedGame::BenchGoesOn() {
 
 void WindowedGame::PrintBench() const {
     const FrameBenchSummary s = bench_.Summary();
-    std::printf("frame bench: %d race frames (after %d frames of boot and loading)\n", s.frames, bootFrames_);
+    std::printf("frame bench: %d racing frames (after %d frames of boot, loading and countdown)\n", s.frames,
+                bootFrames_);
     std::printf(
         "  frame time  p50 %.2f ms  p95 %.2f ms  p99 %.2f ms  mean %.2f ms  worst %.2f ms  (%.1f fps)\n",
         s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.meanMs > 0.0 ? 1000.0 / s.meanMs : 0.0);
+    std::printf("  over 33 ms  %d frames\n", s.overBudget);
+    if (s.worstFrame >= 0)
+        std::printf("  worst frame racing frame %d at %.2f s of game time: %s\n", s.worstFrame,
+                    s.worst.gameSeconds, FrameBench::Describe(s.worst).c_str());
     std::printf("  per frame   %.1f draw calls  %.0f triangles\n", s.drawCalls, s.triangles);
     std::printf("  peak RSS    %.1f MB\n", PeakRssMB());
     std::printf("  first frame drawn after %.0f ms\n", firstFrameMs_);
     std::printf(
         "{\"bench_frames\":%d,\"boot_frames\":%d,\"p50_ms\":%.3f,\"p95_ms\":%.3f,\"p99_ms\":%.3f,\"mean_ms\":"
         "%.3f,"
-        "\"worst_ms\":%.3f,\"draw_calls\":%.1f,\"triangles\":%.0f,\"peak_rss_mb\":%.1f,\"first_frame_ms\":%."
-        "0f}\n",
-        s.frames, bootFrames_, s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.drawCalls, s.triangles,
-        PeakRssMB(), firstFrameMs_);
+        "\"worst_ms\":%.3f,\"worst_frame\":%d,\"worst_game_s\":%.2f,\"worst_mesh_uploads\":%d,"
+        "\"worst_prefabs_built\":%d,\"over_33ms\":%d,\"draw_calls\":%.1f,\"triangles\":%.0f,\"peak_rss_mb\":%"
+        ".1f,"
+        "\"first_frame_ms\":%.0f}\n",
+        s.frames, bootFrames_, s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.worstFrame,
+        s.worst.gameSeconds, s.worst.meshUploads, s.worst.prefabsBuilt, s.overBudget, s.drawCalls,
+        s.triangles, PeakRssMB(), firstFrameMs_);
     std::fflush(stdout);
 }
 

@@ -49,6 +49,9 @@ class WindowedGame {
     double menuMs_ = -1.0;
     FrameBench bench_;
     int bootFrames_ = 0;
+    // Prefab instances built before the frame just drawn; the timed race has ended.
+    long prefabsBuilt_ = 0;
+    bool benchEnded_ = false;
 };
 
 // `--screenshot FILE --frames N`: the game for N frames offscreen, the last one saved as a PNG.

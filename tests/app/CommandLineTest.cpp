@@ -90,12 +90,32 @@ TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
         {{"--bench-frames", "10", "--headless"}, "drop --headless"},
         {{"--headless", "--fullscreen"}, "drop --headless"},
         {{"--soak", "3"}, "--soak runs the headless game; add --headless"},
+        // Nothing would ever end these runs.
+        {{"--headless"}, "--headless needs something that ends the run"},
+        {{"--headless", "--seed", "4", "--max-seconds", "10"},
+         "--headless needs something that ends the run"},
+        {{"--wav-dir", "/tmp/clips"}, "--wav-dir writes the clips of --sound-test; add --sound-test"},
+        {{"--headless", "--frames", "5", "--wav-dir", "/tmp/clips"}, "add --sound-test"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         Parsed p = Parse(c.args);
         EXPECT_FALSE(p.ok);
         EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+    }
+}
+
+TEST(CommandLine, EveryHeadlessRunThatEndsIsAccepted) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--headless", "--frames", "5"},
+                                               {"--headless", "--race", "1"},
+                                               {"--headless", "--endless", "--max-seconds", "60"},
+                                               {"--headless", "--soak", "2"},
+                                               {"--headless", "--check-content"},
+                                               {"--sound-test", "--wav-dir", "/tmp/clips"}}) {
+        SCOPED_TRACE(args[1]);
+        Parsed p = Parse(args);
+        EXPECT_TRUE(p.ok) << p.error;
     }
 }
 
@@ -107,7 +127,7 @@ TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
 }
 
 TEST(CommandLine, NowTakesALocalDateAndTime) {
-    Parsed p = Parse({"--headless", "--now", "2026-01-15T10:00:00"});
+    Parsed p = Parse({"--headless", "--frames", "1", "--now", "2026-01-15T10:00:00"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_TRUE(p.opts.nowSet);
     EXPECT_EQ(p.opts.now, engine::WallClock::ParseLocal("2026-01-15T10:00:00").value_or(-1));
@@ -120,4 +140,17 @@ TEST(CommandLine, NowTakesALocalDateAndTime) {
             << refused.error;
     }
     EXPECT_NE(app::HelpText().find("--now YYYY-MM-DDTHH:MM:SS"), std::string::npos);
+}
+
+TEST(CommandLine, RaceNextIsTheHighestUnlockedLevel) {
+    Parsed p = Parse({"--headless", "--race", "next", "--autopilot"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.raceNext);
+    EXPECT_EQ(p.opts.raceLevel, 0);
+    Parsed last = Parse({"--headless", "--race", "next", "--race", "4"});
+    ASSERT_TRUE(last.ok) << last.error;
+    EXPECT_FALSE(last.opts.raceNext) << "the last --race counts";
+    EXPECT_EQ(last.opts.raceLevel, 4);
+    EXPECT_FALSE(Parse({"--headless", "--race", "next", "--endless"}).ok);
+    EXPECT_FALSE(Parse({"--headless", "--race", "nxt"}).ok);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "engine/AudioBackend.h"
@@ -228,9 +231,12 @@ TEST_F(GameControllerTest, RestartLoadsTheRaceSceneAgain) {
     race.world.scenes().Register("GameScene", [&](engine::World&) { ++built; });
     // The restart writes the profile: into a directory of this test's own.
     const std::string before = engine::Files::DataDirectory();
-    engine::Files::SetDataDirectory(::testing::TempDir() + "flowrace-restart");
+    std::string dir = (std::filesystem::temp_directory_path() / "mr-flowrace-restart-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    engine::Files::SetDataDirectory(dir);
     controller->RestartGame();
     engine::Files::SetDataDirectory(before);
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
     race.Step(8);
     EXPECT_EQ(built, 1);

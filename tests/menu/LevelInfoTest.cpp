@@ -11,11 +11,11 @@
 #include "game/data/LevelData.h"
 #include "game/data/RewardData.h"
 #include "game/flow/GameController.h"
-#include "game/race/GameData.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/KestranZhaohuanControllor.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/TaskItem.h"
+#include "game/race/GameData.h"
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
@@ -75,6 +75,7 @@ TEST_F(LevelInfo, MissionsDropsAndTitleComeFromTheLevelAndATimeMissionShowsTheTi
     Boot();
     OpenLevelInfo(4);
     EXPECT_EQ(info()->LevelText->text, "Race 4");
+    EXPECT_EQ(info()->RuleText->text, "Time trial, 2 laps");
     EXPECT_EQ(Mission(0),
               "Finish within " + std::to_string(game::GameLevelData::Instance().GetUseTime(4)) + " seconds");
     EXPECT_EQ(Mission(1), "Collect 60 coins");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "game/data/ModelData.h"
+#include "game/flow/GameController.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/menu/ComplainControllor.h"
 #include "game/menu/ExitGameControllor.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/SettingControllor.h"
+#include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/PublicSceneObject.h"
@@ -69,6 +72,13 @@ TEST_F(MainMenuTest, EndlessOpensTheLockTipBelowTheUnlockLevelAndTheEndlessRaceA
     EXPECT_EQ(profile().GetSelectedModel(), menu()->FrontModelId());
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
     EXPECT_TRUE(game.Loading()->IsShowing());
+    // The endless race itself comes up with the hero in front.
+    game.FramesWhile([&] {
+        return !game::GameController::Instance || !game::GlobalConst::IsReady || game.Loading()->IsShowing();
+    });
+    ASSERT_NE(game::GameData::Instance, nullptr);
+    EXPECT_EQ(game::GameData::Instance->selectedModelId, 101);
+    EXPECT_TRUE(profile().IsWuJinGameMode());
 }
 
 TEST_F(MainMenuTest, AHeroNotOwnedOpensTheSummonBoxFromBothPlayButtons) {
@@ -269,6 +279,8 @@ TEST_F(MainMenuTest, TheKeyboardStaysInTheTopBoxAndWorksTheSettings) {
     ASSERT_EQ(boxes()->curBoxType, T::Setting);
     game::PublicSceneObject* input = game::PublicSceneObject::Instance();
     SettingControllor* settings = SettingControllor::Instance;
+    ASSERT_TRUE(input->focusPoint.curFocusItem);
+    EXPECT_EQ(input->focusPoint.curFocusItem->node()->name(), "MusicUpBtn");
     engine::Node* down = settings->node()->FindDeep("MusicDownBtn");
     input->focusPoint.SetCurrentFocusItem(down->GetComponent<engine::UIButton>());
     input->PlaceBtnToGrid(true);
@@ -480,6 +492,66 @@ TEST_F(MainMenuTest, TheCarouselStartsAtTheSelectedHero) {
     Boot();
     EXPECT_EQ(menu()->modelIndex, 2);
     EXPECT_EQ(menu()->FrontModelId() / 100, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Every button the focus can reach from where it is with the four arrow keys.
+std::set<std::string> ReachableByArrows() {
+    game::PublicSceneObject* input = game::PublicSceneObject::Instance();
+    std::set<engine::UIButton*> seen;
+    std::vector<engine::UIButton*> todo;
+    if (input->focusPoint.curFocusItem) todo.push_back(input->focusPoint.curFocusItem);
+    while (!todo.empty()) {
+        engine::UIButton* from = todo.back();
+        todo.pop_back();
+        if (!seen.insert(from).second) continue;
+        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            input->focusPoint.SetCurrentFocusItem(from);
+            input->PlaceBtnToGrid(true);
+            input->SelectNextBtn(dx, dy);
+            if (input->focusPoint.curFocusItem) todo.push_back(input->focusPoint.curFocusItem);
+        }
+    }
+    std::set<std::string> names;
+    for (engine::UIButton* b : seen) names.insert(b->node()->name());
+    return names;
+}
+
+std::set<std::string> Navigable() {
+    std::set<std::string> names;
+    for (engine::UIButton* b : game::PublicSceneObject::Instance()->curSelectBtnList)
+        if (b->HasClickHandler()) names.insert(b->node()->name());
+    return names;
+}
+
+TEST_F(MainMenuTest, EveryShownButtonOfAMenuBoxIsReachableWithTheArrows) {
+    Boot();
+    struct Case {
+        T box;
+        const char* mustReach;
+    };
+    for (const Case& c : {Case{T::MainInterface, "SettingButton"}, Case{T::Setting, "MusicUpBtn"},
+                          Case{T::ExitGame, "ExitCancelBtn"}, Case{T::Complain, "ComplainCloseBtn"},
+                          // The other menus' boxes follow the same rules.
+                          Case{T::CharacterDetail, nullptr}, Case{T::KestranZhaohuan, nullptr},
+                          Case{T::LockTip, nullptr}, Case{T::LevelInfo, nullptr}}) {
+        SCOPED_TRACE(game::UISceneModuleTypeName(c.box));
+        if (c.box != T::MainInterface) boxes()->ShowModule(c.box);
+        game.Frames(30);
+        const std::set<std::string> all = Navigable();
+        EXPECT_FALSE(all.empty());
+        if (c.mustReach) {
+            EXPECT_TRUE(all.count(c.mustReach));
+        }
+        EXPECT_EQ(ReachableByArrows(), all);
+        if (c.box != T::MainInterface) {
+            boxes()->GetBox(c.box)->Back();
+            game.Frames(20);
+        }
+    }
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ engine::Node* BuildLoadingPage(engine::World& world) {
 
     engine::Node* tipText = world.CreateNode("TipText", panel);
     tipText->SetLocalPosition(engine::Vec3(0.f, -300.f, 0.f));
-    page->TipText =
-        tipText->AddComponent<engine::UILabel>("Fire the prop you hold before you drive into the next box!");
+    page->TipText = tipText->AddComponent<engine::UILabel>(LoadingPage::TipFor(0));
     page->TipText->fontSize = 24.f;
     page->TipText->maxWidth = 1000.f;
     page->TipText->depth = 3;
@@ -121,6 +120,28 @@ std::string LoadingPage::ProgressLabel(float percent) {
     return text;
 }
 
+const std::vector<std::string>& LoadingPage::Tips() {
+    static const std::vector<std::string> tips = {
+        "Fire the prop you hold before you drive into the next box!",
+        "A shield takes one hit for you, and then it is gone.",
+        "A speed-up stuns every rival on the road for a moment.",
+        "In a Weedout race the last car is out at the end of every slice: keep out of last place.",
+        "The robot form shrugs off every hit while it lasts.",
+        "Drive into traffic at full speed to blow it away for extra coins.",
+        "Each star of a level pays its reward once: come back for the stars you missed.",
+        "A banana peel spares the car that dropped it for three seconds only.",
+        "Red shells fly as a fan of three; a green one keeps to its lane.",
+        "Bumping a rival from behind counts as a crash, and some missions allow only a few.",
+    };
+    return tips;
+}
+
+const std::string& LoadingPage::TipFor(int n) {
+    const std::vector<std::string>& tips = Tips();
+    const int count = static_cast<int>(tips.size());
+    return tips[static_cast<size_t>(((n % count) + count) % count)];
+}
+
 void LoadingPage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -130,6 +151,8 @@ bool LoadingPage::IsShowing() const {
 }
 
 void LoadingPage::Show(bool show) {
+    // Each time the screen comes up it has the next tip.
+    if (show && !IsShowing() && TipText) TipText->SetText(TipFor(shownCount_++));
     if (panel) panel->SetActive(show);
 }
 

@@ -24,8 +24,9 @@ namespace {
 
 void BuildMissions(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* left) {
     kit.Sprite(left, "Panel", "ui_dialog_panel", Vec2(-90.f, -10.f), Vec2(560.f, 560.f), 0);
-    box->LevelText = kit.Label(left, "LevelText", "Race 1", Vec2(-90.f, 222.f), 46.f, 3, RaceBoxKit::kGold);
-    kit.Label(left, "MissionsTitle", "Missions", Vec2(-90.f, 160.f), 28.f, 3);
+    box->LevelText = kit.Label(left, "LevelText", "Race 1", Vec2(-90.f, 226.f), 46.f, 3, RaceBoxKit::kGold);
+    box->RuleText = kit.Label(left, "RuleText", "", Vec2(-90.f, 182.f), 24.f, 3, RaceBoxKit::kKeyHint);
+    kit.Label(left, "MissionsTitle", "Missions", Vec2(-90.f, 148.f), 26.f, 3);
     box->TaskContainer = kit.Group(left, "TaskContainer", Vec2(-90.f, 0.f));
     for (int i = 0; i < 3; ++i) {
         const float y = 100.f - 74.f * static_cast<float>(i);
@@ -52,8 +53,8 @@ void BuildMissions(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* left
 
 void BuildHeroes(RaceBoxKit& kit, LevelInfoControllor* box, engine::Node* right) {
     box->modelListContainer = kit.Group(right, "modelListContainer", Vec2(70.f, 0.f));
-    box->goLeftButton = kit.Button(right, "LevelInfoLeftBtn", "hud_btn_left", Vec2(-120.f, 40.f), Vec2(84.f, 84.f),
-                                   [box] { box->TurnToLeft(); })
+    box->goLeftButton = kit.Button(right, "LevelInfoLeftBtn", "hud_btn_left", Vec2(-120.f, 40.f),
+                                   Vec2(84.f, 84.f), [box] { box->TurnToLeft(); })
                             ->node();
     box->goRightButton = kit.Button(right, "LevelInfoRightBtn", "hud_btn_right", Vec2(260.f, 40.f),
                                     Vec2(84.f, 84.f), [box] { box->TurnToRight(); })

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/GameLevelData.h"
+#include "game/data/GameLevelModel.h"
 #include "game/data/LevelData.h"
 #include "game/data/MissionData.h"
 #include "game/data/ModelData.h"
@@ -107,6 +108,33 @@ void LevelInfoControllor::SyncFromCarousel() {
     modelAllStateIds = carousel->modelAllStateIds;
 }
 
+std::string LevelInfoControllor::RuleLine(int level) {
+    const GameLevelData& table = GameLevelData::Instance();
+    GameLevelModel rule;
+    if (!table.TryGetGameLevelModel(level, rule)) return "";
+    const char* name = "";
+    switch (rule) {
+        case GameLevelModel::Rank:
+            name = "Race to the line";
+            break;
+        case GameLevelModel::DualMeet:
+            name = "Duel";
+            break;
+        case GameLevelModel::Weedout:
+            name = "Knockout";
+            break;
+        case GameLevelModel::LimitTime:
+            name = "Time trial";
+            break;
+        case GameLevelModel::WuJing:
+            name = "Endless";
+            break;
+    }
+    const int laps = table.GetCircleCount(level);
+    if (laps <= 0) return name;
+    return std::string(name) + ", " + std::to_string(laps) + (laps == 1 ? " lap" : " laps");
+}
+
 std::string LevelInfoControllor::MissionText(const std::string& desc, int number) {
     std::string text = desc;
     const size_t at = text.find('N');
@@ -136,6 +164,7 @@ void LevelInfoControllor::InitData(int level) {
     }
     levelId = level;
     if (LevelText) LevelText->SetText("Race " + std::to_string(level));
+    if (RuleText) RuleText->SetText(RuleLine(level));
     const LevelData& levels = LevelData::Instance();
     const std::vector<int> missions = levels.GetMissionIdList(level);
     const std::vector<int> numbers = levels.GetMissionNumList(level);

@@ -46,6 +46,8 @@ class LevelInfoControllor : public UIBoxBase {
     engine::Node* DropContainer = nullptr;
     engine::Node* IconImageTran = nullptr;
     engine::UILabel* LevelText = nullptr;
+    // The level's race rule and laps.
+    engine::UILabel* RuleText = nullptr;
     // The name and level of the hero in front.
     engine::UILabel* HeroNameText = nullptr;
     engine::Node* goBackButton = nullptr;
@@ -120,6 +122,8 @@ class LevelInfoControllor : public UIBoxBase {
     // A start of `level` now is a test drive: the selected level failed more than twice, a level
     // of 3 … 10, and no more races started there than its number.
     static bool TestDriveDue(int level);
+    // The rule line of a level: "Time trial, 2 laps" ("" for a level without a rule).
+    static std::string RuleLine(int level);
     // The mission text: the mission's description with its "N" replaced by `number`.
     static std::string MissionText(const std::string& desc, int number);
     // The state id of the hero in front.

@@ -178,6 +178,8 @@ void BuildNavigation(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node
     box->ActivityTips =
         kit.Sprite(activity->node(), "ActivityTips", "menu_red_dot", Vec2(32.f, 32.f), Vec2(24.f, 24.f), 6)
             ->node();
+    // The activity list shows it when it has something new.
+    box->ActivityTips->SetActive(false);
     engine::UIButton* exchange = NavButton(kit, row, "ExchangeActivityButton", "menu_btn_exchange", "Prizes",
                                            T::ExchangeActivity, [box] { box->ExchagneActivityOnClick(); });
     box->exchangeActivityCountText =

@@ -393,17 +393,19 @@ void MainInterfaceControllor::ClassicGameOnClick() {
         if (UIModuleManager* boxes = CurrentManager()) boxes->ShowModule(T::LockTip);
         return;
     }
+    LoadingPage* loading = LoadingPage::Instance;
+    if (!loading) {
+        // Nothing is changed, so the menu stays usable.
+        engine::Log::Error("MainInterface: no loading screen to start the endless race through");
+        return;
+    }
     profile.SetGameMode(PlayerData::GameMode::WuJin);
     profile.SetSelectedModel(id);
     GlobalConst::IsTestDrive = false;
     GlobalConst::TestDriveOwnModel = 0;
     profile.SaveData();
     GlobalConst::SceneName = SceneType::GameScene;
-    if (LoadingPage* loading = LoadingPage::Instance) {
-        loading->LoadScene();
-    } else {
-        engine::Log::Error("MainInterface: no loading screen to start the endless race through");
-    }
+    loading->LoadScene();
 }
 
 void MainInterfaceControllor::HideFingerGuide() {

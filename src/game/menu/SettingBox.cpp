@@ -61,14 +61,16 @@ engine::Node* BuildSetting(engine::World& world) {
     box->goCloseButton = close->node();
 
     box->ContentTran = kit.Group(root, "Content", Vec2(0.f));
-    box->MusicValueBar = VolumeRow(
-        kit, box->ContentTran, "Music", "Music", 80.f,
-        [box](bool down) { down ? box->MusicVolumeBtDown() : box->MusicVolumeBtUp(); },
-        [box](int d) { box->MusicStep(d); });
+    // The sound row first: without a "first" button the focus starts on the last one placed, the
+    // music row's "+".
     box->SoundValueBar = VolumeRow(
         kit, box->ContentTran, "Sound", "Sound", -30.f,
         [box](bool down) { down ? box->SoundVolumeBtDown() : box->SoundVolumeBtUp(); },
         [box](int d) { box->SoundStep(d); });
+    box->MusicValueBar = VolumeRow(
+        kit, box->ContentTran, "Music", "Music", 80.f,
+        [box](bool down) { down ? box->MusicVolumeBtDown() : box->MusicVolumeBtUp(); },
+        [box](int d) { box->MusicStep(d); });
     box->uicAboutUsText = kit.Label(box->ContentTran, "AboutUsText", PlatformSetting::kAppName,
                                     Vec2(0.f, -120.f), 24.f, 3, RaceBoxKit::kKeyHint);
 

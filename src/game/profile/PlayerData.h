@@ -326,6 +326,8 @@ class PlayerData {
     std::vector<std::string> reportedMissing_;
     // False when an unusable stored file could not be moved aside and must not be overwritten.
     bool canSave_ = true;
+    // What the player is told when a save is refused.
+    std::string saveRefusal_;
 
     static std::unique_ptr<PlayerData>& Slot();
     static inline ProgressListener* progressListener_ = nullptr;

@@ -15,8 +15,13 @@ namespace {
 // builds in a moment.
 constexpr int kMaxSamples = 8000;
 
+// The look-up grid's side, in cells, at most: a course thousands of kilometres across gets
+// coarser cells instead of a grid that does not fit in memory (or in an int).
+constexpr int kMaxGridSide = 1024;
+
 int SampleCount(float length, float spacing) {
     const float steps = length / std::max(spacing, 0.5f);
+    if (!(steps < static_cast<float>(kMaxSamples))) return kMaxSamples;
     return std::clamp(static_cast<int>(std::lround(steps)), 3, kMaxSamples);
 }
 
@@ -105,21 +110,58 @@ void RoadCourse::Index() {
     meanHeight_ = static_cast<float>(sum / static_cast<double>(samples_.size()));
     minHeight_ = bounds_.min.y;
     maxHeight_ = bounds_.max.y;
-    columns_ = std::max(1, static_cast<int>((bounds_.max.x - bounds_.min.x) / cellSize_) + 1);
-    rows_ = std::max(1, static_cast<int>((bounds_.max.z - bounds_.min.z) / cellSize_) + 1);
-    cells_.assign(static_cast<size_t>(columns_ * rows_), {});
+    // Extents in double: the difference of two finite floats can pass the float range.
+    const double width = static_cast<double>(bounds_.max.x) - static_cast<double>(bounds_.min.x);
+    const double depth = static_cast<double>(bounds_.max.z) - static_cast<double>(bounds_.min.z);
+    const double widest = std::max(width, depth);
+    if (widest / static_cast<double>(cellSize_) >= static_cast<double>(kMaxGridSide))
+        cellSize_ = static_cast<float>(widest / static_cast<double>(kMaxGridSide - 1));
+    columns_ = std::clamp(static_cast<int>(width / static_cast<double>(cellSize_)) + 1, 1, kMaxGridSide);
+    rows_ = std::clamp(static_cast<int>(depth / static_cast<double>(cellSize_)) + 1, 1, kMaxGridSide);
+    cells_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), {});
     for (size_t i = 0; i < samples_.size(); ++i) {
         const Vec3& p = samples_[i].position;
-        cells_[static_cast<size_t>(CellZ(p.z) * columns_ + CellX(p.x))].push_back(static_cast<int>(i));
+        cells_[static_cast<size_t>(CellZ(p.z)) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(CellX(p.x))]
+            .push_back(static_cast<int>(i));
+    }
+    // A sample stands for the segments to the samples before and after it.
+    const size_t n = samples_.size();
+    cellBounds_.assign(cells_.size(), CellBounds{1e30f, 1e30f, -1e30f, -1e30f});
+    for (size_t c = 0; c < cells_.size(); ++c) {
+        CellBounds& b = cellBounds_[c];
+        for (int i : cells_[c]) {
+            for (size_t k : {(static_cast<size_t>(i) + n - 1) % n, static_cast<size_t>(i),
+                             (static_cast<size_t>(i) + 1) % n}) {
+                const Vec3& p = samples_[k].position;
+                b.minX = std::min(b.minX, p.x);
+                b.maxX = std::max(b.maxX, p.x);
+                b.minZ = std::min(b.minZ, p.z);
+                b.maxZ = std::max(b.maxZ, p.z);
+            }
+        }
     }
 }
 
+namespace {
+
+// The cell of a coordinate `offset` from the grid's edge, clamped to 0 … cells − 1 before it
+// becomes an int (a point far outside the grid, or no number, lands in an edge cell).
+int Cell(double offset, float cellSize, int cells) {
+    const double cell = std::floor(offset / static_cast<double>(cellSize));
+    if (!(cell > 0.0)) return 0;
+    if (cell >= static_cast<double>(cells - 1)) return cells - 1;
+    return static_cast<int>(cell);
+}
+
+}  // namespace
+
 int RoadCourse::CellX(float x) const {
-    return std::clamp(static_cast<int>(std::floor((x - bounds_.min.x) / cellSize_)), 0, columns_ - 1);
+    return Cell(static_cast<double>(x) - static_cast<double>(bounds_.min.x), cellSize_, columns_);
 }
 
 int RoadCourse::CellZ(float z) const {
-    return std::clamp(static_cast<int>(std::floor((z - bounds_.min.z) / cellSize_)), 0, rows_ - 1);
+    return Cell(static_cast<double>(z) - static_cast<double>(bounds_.min.z), cellSize_, rows_);
 }
 
 float RoadCourse::Curvature(int i) const {
@@ -141,27 +183,87 @@ RoadCourse::Nearest RoadCourse::NearestTo(float x, float z) const {
     Nearest best;
     if (empty()) return best;
     const int n = static_cast<int>(samples_.size());
-    auto consider = [&](int i) {
-        for (int j : {i - 1, i}) {
-            const int a = (j + n) % n, b = (j + 1) % n;
-            const Sample& sa = samples_[static_cast<size_t>(a)];
-            const Sample& sb = samples_[static_cast<size_t>(b)];
-            float t = 0.f;
-            const float d = SegmentDistance(x, z, sa.position, sb.position, t);
-            if (d < best.distance) {
-                best.distance = d;
-                best.height = glm::mix(sa.position.y, sb.position.y, t);
-                const float end = b == 0 ? length_ : sb.length;
-                best.length = glm::mix(sa.length, end, t);
-            }
+    auto segment = [&](int j) {
+        const int a = (j + n) % n, b = (j + 1) % n;
+        const Sample& sa = samples_[static_cast<size_t>(a)];
+        const Sample& sb = samples_[static_cast<size_t>(b)];
+        float t = 0.f;
+        const float d = SegmentDistance(x, z, sa.position, sb.position, t);
+        if (d < best.distance) {
+            best.distance = d;
+            best.height = glm::mix(sa.position.y, sb.position.y, t);
+            const float end = b == 0 ? length_ : sb.length;
+            best.length = glm::mix(sa.length, end, t);
         }
     };
     // Widen the search until the nearest point found is nearer than anything outside the area.
+    // Each sample stands for the segments on both sides of it. A segment met again (in a cell
+    // of an earlier, smaller square, or from the sample before it in the same cell) gives the
+    // same distance, which never beats the best so far, so it is not measured twice.
+    int px0 = 1, px1 = 0, pz0 = 1, pz1 = 0;
     for (float radius = cellSize_;; radius *= 2.f) {
-        VisitCells(x, z, radius, consider);
+        const int x0 = CellX(x - radius), x1 = CellX(x + radius);
+        const int z0 = CellZ(z - radius), z1 = CellZ(z + radius);
+        for (int cz = z0; cz <= z1; ++cz) {
+            const bool oldRow = cz >= pz0 && cz <= pz1;
+            for (int cx = x0; cx <= x1; ++cx) {
+                if (oldRow && cx >= px0 && cx <= px1) continue;
+                int previous = -2;
+                for (int i : cells_[static_cast<size_t>(cz * columns_ + cx)]) {
+                    if (previous != i - 1) segment(i - 1);
+                    segment(i);
+                    previous = i;
+                }
+            }
+        }
+        px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
         const bool coversAll = radius > glm::length(bounds_.max - bounds_.min) +
                                             std::fabs(x - bounds_.min.x) + std::fabs(z - bounds_.min.z);
         if (best.distance <= radius || coversAll) break;
+    }
+    return best;
+}
+
+float RoadCourse::DistanceTo(float x, float z) const {
+    float best = 1e9f;
+    if (empty()) return best;
+    const int n = static_cast<int>(samples_.size());
+    auto segment = [&](int j) {
+        const int a = (j + n) % n, b = (j + 1) % n;
+        float t = 0.f;
+        best = std::min(best, SegmentDistance(x, z, samples_[static_cast<size_t>(a)].position,
+                                              samples_[static_cast<size_t>(b)].position, t));
+    };
+    // The same squares as NearestTo, so the same segments are measured, less those in cells
+    // whose bounds lie farther off than the best so far (with a margin for rounding): the
+    // smallest distance is the same whatever the order.
+    int px0 = 1, px1 = 0, pz0 = 1, pz1 = 0;
+    for (float radius = cellSize_;; radius *= 2.f) {
+        const int x0 = CellX(x - radius), x1 = CellX(x + radius);
+        const int z0 = CellZ(z - radius), z1 = CellZ(z + radius);
+        for (int cz = z0; cz <= z1; ++cz) {
+            const bool oldRow = cz >= pz0 && cz <= pz1;
+            for (int cx = x0; cx <= x1; ++cx) {
+                if (oldRow && cx >= px0 && cx <= px1) continue;
+                const size_t cell = static_cast<size_t>(cz * columns_ + cx);
+                const std::vector<int>& ids = cells_[cell];
+                if (ids.empty()) continue;
+                const CellBounds& b = cellBounds_[cell];
+                const float dx = std::max({b.minX - x, 0.f, x - b.maxX});
+                const float dz = std::max({b.minZ - z, 0.f, z - b.maxZ});
+                if (std::sqrt(dx * dx + dz * dz) > best + 1e-3f + best * 1e-5f) continue;
+                int previous = -2;
+                for (int i : ids) {
+                    if (previous != i - 1) segment(i - 1);
+                    segment(i);
+                    previous = i;
+                }
+            }
+        }
+        px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
+        const bool coversAll = radius > glm::length(bounds_.max - bounds_.min) +
+                                            std::fabs(x - bounds_.min.x) + std::fabs(z - bounds_.min.z);
+        if (best <= radius || coversAll) break;
     }
     return best;
 }
