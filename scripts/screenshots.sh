@@ -27,7 +27,8 @@ if [[ ! -x $PROGRAM ]]; then
 fi
 mkdir -p "$OUTDIR"
 
-# name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script)
+# name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script;
+# level 0: a menu picture of a new player's profile, no race)
 # The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
 # cut into its two corners at the end.
 TABLE="
@@ -41,6 +42,11 @@ pause     11   3  3000  1
 standings  6   3  6000  1
 score      6   3  6000  1
 missions  28   9 12000  1
+menu       0   1  1200  1
+levelmap   0   1  1200  1
+levelinfo  0   1  1200  1
+heroes     0   1  1200  1
+settings   0   1  1200  1
 "
 HERO=101
 
@@ -130,7 +136,11 @@ take() {
     fi
     local view
     view=$(sed -n 's/.*race in view at frame \([0-9]*\).*/\1/p' "$log" | head -n 1)
-    echo "ok      $file (frame $frames; the race came into view at frame ${view:-?})"
+    if ((level > 0)); then
+        echo "ok      $file (frame $frames; the race came into view at frame ${view:-?})"
+    else
+        echo "ok      $file (frame $frames)"
+    fi
 }
 
 pids=()
