@@ -23,9 +23,11 @@ test: deps
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
-# The Google Benchmark programs, then the frame times of a race in a window (under Xvfb; skipped
-# when there is neither Xvfb nor a display).
+# The real headless game's speed (a 3-lap race and an endless run, seeds 1-3, on one core), the
+# Google Benchmark programs (the race without its UI among them), then the frame times of a race
+# in a window (under Xvfb; skipped when there is neither Xvfb nor a display).
 bench: build
+	bash scripts/bench-headless.sh
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
 	bash scripts/bench-frames.sh
 

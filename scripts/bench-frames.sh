@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Frame times of an autopiloted race in a real window at 1280 x 720: runs
 # `mecharally --bench-frames` under Xvfb (where swaps behave like a window's) with /usr/bin/time -v,
-# and prints the frame-time percentiles, draw calls, triangles, the time to the first frame and
-# the peak memory. Without Xvfb or a display it says so and skips (exit 0).
+# and prints the frame-time percentiles of the racing (the boot, the loading screen, the opening
+# camera sweep and the countdown are run but not timed), the frames over the 30 fps budget, the
+# worst frame and what it was doing, draw calls, triangles, the time to the first frame and the
+# peak memory. Without Xvfb or a display it says so and skips (exit 0).
 #
-#   scripts/bench-frames.sh [FRAMES] [LEVEL] [more options for the game]
+#   scripts/bench-frames.sh [FRAMES] [LEVEL] [more options for the game]   (default 4000 frames
+#                                                                           of level 4)
 #   MECHARALLY=build/dev/mecharally scripts/bench-frames.sh 300 4
+#   CORES=0,1 scripts/bench-frames.sh          (on two cores, as a small machine has them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-FRAMES=${1:-600}
-LEVEL=${2:-1}
+FRAMES=${1:-4000}
+LEVEL=${2:-4}
 shift $(( $# > 2 ? 2 : $# ))
 PROGRAM=${MECHARALLY:-build/release/mecharally}
 
@@ -20,6 +24,13 @@ if [[ ! -x $PROGRAM ]]; then
 fi
 TIMER=()
 if [[ -x /usr/bin/time ]]; then TIMER=(/usr/bin/time -v); fi
+if [[ -n ${CORES:-} ]]; then
+    if command -v taskset >/dev/null; then
+        TIMER=(taskset -c "$CORES" "${TIMER[@]}")
+    else
+        echo "bench-frames: no taskset; CORES=$CORES is not applied"
+    fi
+fi
 
 GAME=("$PROGRAM" --bench-frames "$FRAMES" --race "$LEVEL" --width 1280 --height 720 --seed 1 "$@")
 

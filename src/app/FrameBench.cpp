@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace app {
 
-void FrameBench::Add(double seconds, int drawCalls, int triangles) {
+void FrameBench::Add(double seconds, int drawCalls, int triangles, const FrameNote& note) {
     millis_.push_back(seconds * 1000.0);
+    notes_.push_back(note);
     drawCalls_ += drawCalls;
     triangles_ += triangles;
 }
@@ -31,10 +33,25 @@ FrameBenchSummary FrameBench::Summary() const {
     for (double ms : millis_) total += ms;
     const double n = static_cast<double>(millis_.size());
     s.meanMs = total / n;
-    s.worstMs = *std::max_element(millis_.begin(), millis_.end());
+    const auto worst = std::max_element(millis_.begin(), millis_.end());
+    s.worstMs = *worst;
+    s.worstFrame = static_cast<int>(worst - millis_.begin());
+    s.worst = notes_[static_cast<size_t>(s.worstFrame)];
+    s.overBudget = static_cast<int>(
+        std::count_if(millis_.begin(), millis_.end(), [](double ms) { return ms > 1000.0 / 30.0; }));
     s.drawCalls = drawCalls_ / n;
     s.triangles = triangles_ / n;
     return s;
+}
+
+std::string FrameBench::Describe(const FrameNote& note) {
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string text = count(note.meshUploads, "mesh uploaded", "meshes uploaded") + ", " +
+                       count(note.prefabsBuilt, "prefab built", "prefabs built") + ", " +
+                       count(note.particles, "particle", "particles");
+    return text;
 }
 
 }  // namespace app

@@ -26,6 +26,7 @@ class World;
 namespace app {
 
 class BoxPilot;
+class CampaignPilot;
 class NoticeBox;
 class ScriptPlayer;
 class TempProfile;
@@ -78,8 +79,12 @@ class GameSession {
     // The race scene is up and the loading screen has gone: what a player sees is the race (from
     // the countdown to the score screen).
     bool RaceInView() const;
+    // The race itself runs: past the countdown, not paused and not yet over.
+    bool Racing() const;
     // Results printed so far.
     int results() const { return results_; }
+    // The menu scene is up with its boxes and the loading screen has gone: a player can press.
+    bool MenuReady() const;
 
   private:
     // What one soak race measured, for the summary.
@@ -100,7 +105,6 @@ class GameSession {
     // start on it.
     bool TakeDataDirectory();
     bool ValidateChoice(std::string& error) const;
-    bool MenuReady() const;
     RaceRequest FirstRace();
     void RequestRace(const RaceRequest& request);
     RaceRequest NextSoakRace();
@@ -112,6 +116,7 @@ class GameSession {
     bool PoolsFlat() const;
     int PoolInstances() const;
     std::string SoakSummary(bool ok) const;
+    std::string CampaignSummary() const;
     double WallSeconds() const;
 
     const Options& opts_;
@@ -124,9 +129,15 @@ class GameSession {
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<BoxPilot> pilot_;
+    // `--campaign N`: the menus are pressed through by the campaign pilot.
+    std::unique_ptr<CampaignPilot> campaign_;
+    long long campaignCoins_ = 0;
+    double lastResultAt_ = 0.0;
     RaceWatcher watcher_;
     bool raceRequested_ = false;
     bool raceInView_ = false;
+    // The main menu has taken presses once (logged the first time).
+    bool menuSeen_ = false;
     // The scene loaded last is the race scene (its score screen included).
     bool raceSceneLoaded_ = false;
     int results_ = 0;

@@ -29,8 +29,13 @@ struct RaceFigures {
     std::string rule;
     bool won = false;
     int rank = 0;
+    // The player's finishing time, as the standings show it.
     double time = 0.0;
+    // Every coin the race credited; of those, the coins of the race itself (picked up, times the
+    // coin factor) and those of the star rewards.
     int coins = 0;
+    int raceCoins = 0;
+    int starRewardCoins = 0;
     int eggs = 0;
     double distance = 0.0;
     int laps = 0;

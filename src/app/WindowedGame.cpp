@@ -13,6 +13,7 @@
 #include "app/SdlInput.h"
 #include "engine/Log.h"
 #include "engine/Notices.h"
+#include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
 #include "game/services/PlatformSetting.h"
 #include "render/Frontend.h"
@@ -106,7 +107,9 @@ int WindowedGame::Run() {
         session_->Boot();
     };
     wo.hooks.beforeFrame = [this] { return session_->BeforeFrame(); };
-    wo.hooks.afterFrame = [this, bench] { return session_->AfterFrame() && (!bench || BenchGoesOn()); };
+    wo.hooks.afterFrame = [this, bench] {
+        return session_->AfterFrame() && (!bench || BenchGoesOn()) && (!opts_.benchMenu || menuMs_ < 0.0);
+    };
 
     std::string error;
     const int shown = render::RunWindowed(session_->world(), wo, &error);
@@ -116,7 +119,13 @@ int WindowedGame::Run() {
     }
     rc = session_->Finish(framesDrawn_);
     if (bench && rc == 0) {
-        if (bench_.frames() < opts_.benchFrames) {
+        if (bench_.frames() < opts_.benchFrames && benchEnded_) {
+            // A slow machine draws fewer frames in the race's time: the figures cover what it drew.
+            std::fprintf(stderr,
+                         "mecharally: the race ended after %d of the %d racing frames asked for; the figures "
+                         "cover those\n",
+                         bench_.frames(), opts_.benchFrames);
+        } else if (bench_.frames() < opts_.benchFrames) {
             std::fprintf(stderr, "mecharally: the benchmark stopped after %d of %d race frames\n",
                          bench_.frames(), opts_.benchFrames);
             rc = 1;
@@ -132,17 +141,38 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
         firstFrameMs_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
     if (opts_.benchFrames > 0) {
-        // Only the race is timed; the frames of the boot and the loading screen are counted apart.
-        if (session_->RaceInView())
-            bench_.Add(seconds, stats.drawCalls, stats.triangles);
+        // Only the racing is timed; the frames of the boot, the loading screen, the opening
+        // camera sweep and the countdown are counted apart.
+        FrameNote note;
+        note.gameSeconds = engine::Time::time;
+        note.meshUploads = stats.meshUploads;
+        note.particles = stats.particles;
+        const long built = engine::PrefabRegistry::BuiltCount();
+        note.prefabsBuilt = static_cast<int>(built - prefabsBuilt_);
+        prefabsBuilt_ = built;
+        if (session_->Racing() && !benchEnded_)
+            bench_.Add(seconds, stats.drawCalls, stats.triangles, note);
         else if (bench_.frames() == 0)
             ++bootFrames_;
+        else
+            benchEnded_ = true;
+    }
+    if (menuMs_ < 0.0 && session_->MenuReady()) {
+        menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+        engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
+                          " ms after launch");
+        if (opts_.benchMenu) {
+            std::printf("start-up: first frame %.0f ms, main menu interactive %.0f ms after launch\n",
+                        firstFrameMs_, menuMs_);
+            std::printf("{\"first_frame_ms\":%.0f,\"menu_interactive_ms\":%.0f}\n", firstFrameMs_, menuMs_);
+            std::fflush(stdout);
+        }
     }
     if (watcher_) watcher_(framesDrawn_, stats);
 }
 
 bool WindowedGame::BenchGoesOn() {
-    if (bench_.frames() >= opts_.benchFrames) return false;
+    if (bench_.frames() >= opts_.benchFrames || benchEnded_) return false;
     if (bench_.frames() == 0 && engine::Time::time > kBenchBootSeconds) {
         std::fprintf(stderr, "mecharally: the race did not come into view within %.0f seconds\n",
                      kBenchBootSeconds);
@@ -153,20 +183,28 @@ bool WindowedGame::BenchGoesOn() {
 
 void WindowedGame::PrintBench() const {
     const FrameBenchSummary s = bench_.Summary();
-    std::printf("frame bench: %d race frames (after %d frames of boot and loading)\n", s.frames, bootFrames_);
+    std::printf("frame bench: %d racing frames (after %d frames of boot, loading and countdown)\n", s.frames,
+                bootFrames_);
     std::printf(
         "  frame time  p50 %.2f ms  p95 %.2f ms  p99 %.2f ms  mean %.2f ms  worst %.2f ms  (%.1f fps)\n",
         s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.meanMs > 0.0 ? 1000.0 / s.meanMs : 0.0);
+    std::printf("  over 33 ms  %d frames\n", s.overBudget);
+    if (s.worstFrame >= 0)
+        std::printf("  worst frame racing frame %d at %.2f s of game time: %s\n", s.worstFrame,
+                    s.worst.gameSeconds, FrameBench::Describe(s.worst).c_str());
     std::printf("  per frame   %.1f draw calls  %.0f triangles\n", s.drawCalls, s.triangles);
     std::printf("  peak RSS    %.1f MB\n", PeakRssMB());
     std::printf("  first frame drawn after %.0f ms\n", firstFrameMs_);
     std::printf(
         "{\"bench_frames\":%d,\"boot_frames\":%d,\"p50_ms\":%.3f,\"p95_ms\":%.3f,\"p99_ms\":%.3f,\"mean_ms\":"
         "%.3f,"
-        "\"worst_ms\":%.3f,\"draw_calls\":%.1f,\"triangles\":%.0f,\"peak_rss_mb\":%.1f,\"first_frame_ms\":%."
-        "0f}\n",
-        s.frames, bootFrames_, s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.drawCalls, s.triangles,
-        PeakRssMB(), firstFrameMs_);
+        "\"worst_ms\":%.3f,\"worst_frame\":%d,\"worst_game_s\":%.2f,\"worst_mesh_uploads\":%d,"
+        "\"worst_prefabs_built\":%d,\"over_33ms\":%d,\"draw_calls\":%.1f,\"triangles\":%.0f,\"peak_rss_mb\":%"
+        ".1f,"
+        "\"first_frame_ms\":%.0f}\n",
+        s.frames, bootFrames_, s.p50Ms, s.p95Ms, s.p99Ms, s.meanMs, s.worstMs, s.worstFrame,
+        s.worst.gameSeconds, s.worst.meshUploads, s.worst.prefabsBuilt, s.overBudget, s.drawCalls,
+        s.triangles, PeakRssMB(), firstFrameMs_);
     std::fflush(stdout);
 }
 

@@ -12,6 +12,16 @@ Component::~Component() {
     if (registryIndex_ >= 0 && node_ && node_->world()) node_->world()->Unregister(this);
 }
 
+void Component::NoteRoutines() {
+    if (registryIndex_ >= 0 && node_ && node_->world())
+        node_->world()->SetRoutineFlags(this, !routines_.empty(), !invokes_.empty());
+}
+
+void Component::MarkEnabled(bool enabled) {
+    enableCalled_ = enabled;
+    if (World* w = world()) w->NoteEnabled(this);
+}
+
 World* Component::world() const {
     return node_ ? node_->world() : nullptr;
 }
@@ -26,12 +36,12 @@ void Component::SetEnabled(bool enabled) {
             Awake();
         }
         if (enabled_ && !enableCalled_) {
-            enableCalled_ = true;
+            MarkEnabled(true);
             OnEnable();
-            if (!started_ && world()) world()->NoteUnstarted();
+            if (!started_ && world()) world()->NoteUnstarted(this);
         }
     } else if (enableCalled_) {
-        enableCalled_ = false;
+        MarkEnabled(false);
         StopAllRoutines();
         OnDisable();
     }
@@ -54,6 +64,7 @@ bool Component::StartRoutine(const std::string& name, Routine routine) {
     slot->routine = std::move(routine);
     RoutineSlot* raw = slot.get();
     routines_.push_back(std::move(slot));
+    NoteRoutines();
     // Run up to the first wait now, as a freshly started routine does.
     ++steppingDepth_;
     raw->running = true;
@@ -101,6 +112,7 @@ void Component::DropStopped() {
         std::remove_if(routines_.begin(), routines_.end(),
                        [](const std::unique_ptr<RoutineSlot>& s) { return s->stopped && !s->running; }),
         routines_.end());
+    NoteRoutines();
 }
 
 void Component::StepRoutines(Routine::Phase phase) {
@@ -124,6 +136,7 @@ void Component::StepRoutines(Routine::Phase phase) {
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     if (!fn) return;
     invokes_.push_back({name, Time::time + delay, std::move(fn), false});
+    NoteRoutines();
 }
 
 void Component::CancelInvoke(const std::string& name) {
@@ -154,6 +167,7 @@ void Component::StepInvokes() {
     invokes_.erase(
         std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeCall& c) { return c.cancelled; }),
         invokes_.end());
+    NoteRoutines();
     std::stable_sort(due.begin(), due.end(),
                      [](const InvokeCall& a, const InvokeCall& b) { return a.at < b.at; });
     for (auto& c : due) {

@@ -377,7 +377,16 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Vec4& tint) {
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     bool mirrored = glm::determinant(linear) < 0.f;
     uint32_t base = static_cast<uint32_t>(positions_.size());
-    positions_.reserve(positions_.size() + other.positions_.size());
+    // Room for the new part, growing by half at least: batches are built from thousands of small
+    // parts, and growing to the exact size each time would copy the batch over and over.
+    auto room = [](auto& v, size_t extra) {
+        if (v.size() + extra > v.capacity())
+            v.reserve(std::max(v.size() + extra, v.capacity() + v.capacity() / 2));
+    };
+    room(positions_, other.positions_.size());
+    room(normals_, other.positions_.size());
+    room(colors_, other.positions_.size());
+    room(indices_, other.indices_.size());
     for (size_t i = 0; i < other.positions_.size(); ++i) {
         positions_.push_back(Vec3(transform * Vec4(other.positions_[i], 1.f)));
         normals_.push_back(math::Normalized(normalMatrix * other.normals_[i]));

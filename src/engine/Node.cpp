@@ -71,9 +71,9 @@ void Node::ActivateComponents() {
             c->Awake();
         }
         if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->enableCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
-            if (!c->started_ && world_) world_->NoteUnstarted();
+            if (!c->started_ && world_) world_->NoteUnstarted(c);
         }
     }
 }
@@ -84,26 +84,28 @@ void Node::DeactivateComponents() {
     for (auto& c : components_) snapshot.push_back(c.get());
     for (Component* c : snapshot) {
         if (c->enableCalled_) {
-            c->enableCalled_ = false;
+            c->MarkEnabled(false);
             c->StopAllRoutines();
             c->OnDisable();
         }
     }
 }
 
-void Node::AttachComponent(std::unique_ptr<Component> owned) {
+void Node::AttachComponent(std::unique_ptr<Component> owned, int classId, uint8_t hooks) {
     Component* c = owned.get();
     c->node_ = this;
+    c->classId_ = classId;
+    c->hooks_ = hooks;
     components_.push_back(std::move(owned));
     if (world_) world_->Register(c);
     if (activeInHierarchy_) {
         c->awakened_ = true;
         c->Awake();
         if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->enableCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
         }
-        if (world_) world_->NoteUnstarted();
+        if (world_) world_->NoteUnstarted(c);
     }
 }
 
@@ -154,6 +156,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (newParent) persistent_ = false;
+    world_->NoteReparented(this);
 
     if (worldPositionStays) {
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1.f);
@@ -201,12 +204,14 @@ void Node::DontDestroyOnLoad() {
 
 void Node::MarkTransformDirty() {
     ++transformVersion_;
-    if (worldDirty_) {
-        // Descendants of a dirty node are dirty already; bump their versions all the same.
-        for (auto& c : children_) c->MarkTransformDirty();
+    // The subtree of a node stale in every part is stale already: each of its nodes had its
+    // version bumped when it went stale, after it was last worked out (physics works out what it
+    // reads), so the walk stops here.
+    if ((dirty_ & kSubtreeDirty) == kSubtreeDirty) {
+        dirty_ = kAllDirty;
         return;
     }
-    worldDirty_ = true;
+    dirty_ = kAllDirty;
     for (auto& c : children_) c->MarkTransformDirty();
 }
 
@@ -226,16 +231,20 @@ void Node::SetLocalScale(const Vec3& s) {
 }
 
 const Mat4& Node::localToWorld() const {
-    if (worldDirty_) {
+    if (dirty_ & kMatrixDirty) {
         Mat4 local = math::TRS(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
-        worldDirty_ = false;
+        dirty_ &= static_cast<uint8_t>(~kMatrixDirty);
     }
     return localToWorld_;
 }
 
 Mat4 Node::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    if (dirty_ & (kMatrixDirty | kInverseDirty)) {
+        worldToLocal_ = glm::inverse(localToWorld());
+        dirty_ &= static_cast<uint8_t>(~kInverseDirty);
+    }
+    return worldToLocal_;
 }
 
 Vec3 Node::position() const {
@@ -243,11 +252,19 @@ Vec3 Node::position() const {
 }
 
 Quat Node::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (dirty_ & kRotationDirty) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        dirty_ &= static_cast<uint8_t>(~kRotationDirty);
+    }
+    return worldRotation_;
 }
 
 Vec3 Node::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (dirty_ & kScaleDirty) {
+        worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        dirty_ &= static_cast<uint8_t>(~kScaleDirty);
+    }
+    return worldScale_;
 }
 
 void Node::SetPosition(const Vec3& p) {

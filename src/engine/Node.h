@@ -119,7 +119,7 @@ class Node {
     friend class Component;
     Node(World* world, std::string name);
 
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, int classId, uint8_t hooks);
     void UpdateActiveInHierarchy(bool parentActive);
     void ActivateComponents();
     void DeactivateComponents();
@@ -141,16 +141,33 @@ class Node {
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    // The world transform as last worked out: matrix, its inverse, rotation and scale. A bit of
+    // dirty_ set means that part is stale. Working out a node's matrix, rotation or scale works
+    // out its ancestors' first, so a node stale in all three has a stale subtree.
+    enum : uint8_t {
+        kMatrixDirty = 1,
+        kInverseDirty = 2,
+        kRotationDirty = 4,
+        kScaleDirty = 8,
+        kAllDirty = 15
+    };
+    static constexpr uint8_t kSubtreeDirty = kMatrixDirty | kRotationDirty | kScaleDirty;
     mutable Mat4 localToWorld_{1.f};
-    mutable bool worldDirty_ = true;
+    mutable Mat4 worldToLocal_{1.f};
+    mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vec3 worldScale_{1.f};
+    mutable uint8_t dirty_ = kAllDirty;
     uint32_t transformVersion_ = 0;
+    // Place in a depth-first walk of the world, as the world last numbered its nodes.
+    uint32_t hierarchyOrder_ = 0;
 };
 
 template <class T, class... Args>
 T* Node::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    static_assert(std::is_base_of_v<Component, T>, "a component derives from engine::Component");
+    AttachComponent(std::move(owned), detail::ComponentClassId<T>(), detail::ComponentHooks<T>());
     return raw;
 }
 
@@ -158,7 +175,7 @@ template <class T>
 T* Node::GetComponent() const {
     for (const auto& c : components_) {
         if (c->pendingDestroy_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = detail::As<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -183,7 +200,7 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
         if (!includeInactive && !n->activeInHierarchy_) continue;
         for (const auto& c : n->components_) {
             if (c->pendingDestroy_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::As<T>(c.get())) out.push_back(t);
         }
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }

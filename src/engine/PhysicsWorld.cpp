@@ -120,17 +120,24 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
 }
 
 void PhysicsWorld::SyncAll() {
-    for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) Sync(static_cast<int>(i));
+    // Most colliders have not moved since the last look: the test is made here, the work only
+    // for the ones that did.
+    const size_t n = proxies_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Proxy& p = proxies_[i];
+        const Collider* c = p.collider;
+        if (!c) continue;
+        if (!p.needsSync && c->node()->transformVersion() == p.transformVersion &&
+            c->isTrigger == p.trigger && c->center == p.center && c->size == p.size)
+            continue;
+        Sync(static_cast<int>(i));
+    }
 }
 
 void PhysicsWorld::Sync(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     const Collider* c = p.collider;
     uint32_t version = c->node()->transformVersion();
-    if (!p.needsSync && version == p.transformVersion && c->center == p.center && c->size == p.size &&
-        c->isTrigger == p.trigger)
-        return;
     p.needsSync = false;
     p.transformVersion = version;
     p.center = c->center;
@@ -186,6 +193,19 @@ void PhysicsWorld::TakeOutOfGrid(int id) {
 }
 
 void PhysicsWorld::Gather(const Aabb& region, std::vector<int>& out) {
+    PhysicsGrid::Range r;
+    const bool finite = region.IsFinite();
+    if (finite) r = grid_->RangeOf(region);
+    if (!finite || r.Count() > kMaxCellsPerQuery) {
+        out.clear();
+        for (size_t i = 0; i < proxies_.size(); ++i)
+            if (proxies_[i].collider && proxies_[i].inGrid) out.push_back(static_cast<int>(i));
+        return;
+    }
+    GatherCells(r, out);
+}
+
+void PhysicsWorld::GatherCells(const PhysicsGrid::Range& r, std::vector<int>& out) {
     out.clear();
     if (++stamp_ == 0) {
         for (Proxy& p : proxies_) p.stamp = 0;
@@ -197,13 +217,6 @@ void PhysicsWorld::Gather(const Aabb& region, std::vector<int>& out) {
         p.stamp = stamp_;
         out.push_back(id);
     };
-    PhysicsGrid::Range r;
-    if (region.IsFinite()) r = grid_->RangeOf(region);
-    if (!region.IsFinite() || r.Count() > kMaxCellsPerQuery) {
-        for (size_t i = 0; i < proxies_.size(); ++i)
-            if (proxies_[i].collider && proxies_[i].inGrid) out.push_back(static_cast<int>(i));
-        return;
-    }
     grid_->ForEachIn(r, add);
     for (int id : oversized_) add(id);
     // Ascending ids keep event and query order independent of how the cells list them.
@@ -230,7 +243,11 @@ void PhysicsWorld::UpdatePairs(int id) {
     p.pairsDirty = false;
     partners_.clear();
     if (p.finite && p.inGrid) {
-        Gather(p.bounds, scratch_);
+        // A collider in the grid covers the cells it is listed in: those are its candidates.
+        if (p.oversized)
+            Gather(p.bounds, scratch_);
+        else
+            GatherCells({p.cellsX0, p.cellsY0, p.cellsZ0, p.cellsX1, p.cellsY1, p.cellsZ1}, scratch_);
         for (int other : scratch_) {
             if (other == id || !PairQualifies(id, other)) continue;
             const Proxy& q = proxies_[static_cast<size_t>(other)];

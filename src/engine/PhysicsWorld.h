@@ -10,12 +10,12 @@
 #include "engine/Layers.h"
 #include "engine/Math.h"
 #include "engine/OrientedBox.h"
+#include "engine/PhysicsGrid.h"
 
 namespace engine {
 
 class Collider;
 class Node;
-class PhysicsGrid;
 class Rigidbody;
 
 // Whether a query sees trigger colliders.
@@ -116,6 +116,8 @@ class PhysicsWorld {
     void TakeOutOfGrid(int id);
     // Fills `out` with the ids whose bounds may touch `region`, ascending, each once.
     void Gather(const Aabb& region, std::vector<int>& out);
+    // The same for a block of cells the grid's reach covers.
+    void GatherCells(const PhysicsGrid::Range& range, std::vector<int>& out);
     void UpdatePairs(int id);
     bool PairQualifies(int a, int b) const;
     void Unlink(int a, int b);

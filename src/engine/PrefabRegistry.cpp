@@ -46,6 +46,7 @@ Node* PrefabRegistry::Build(std::string_view name, World& world) const {
     }
     // Copy: a builder may register prefabs while it runs.
     Builder builder = it->second;
+    ++built_;
     Node* node = nullptr;
     try {
         node = builder(world);

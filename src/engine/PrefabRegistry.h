@@ -32,9 +32,12 @@ class PrefabRegistry {
 
     // Builds an instance of `name`; an unknown name or a failing builder is logged and gives null.
     Node* Build(std::string_view name, World& world) const;
+    // Instances built so far by the whole process (a benchmark tells which frames built some).
+    static long BuiltCount() { return built_; }
 
   private:
     std::map<std::string, Builder, std::less<>> builders_;
+    static inline long built_ = 0;
 };
 
 }  // namespace engine

@@ -28,3 +28,20 @@ TEST(FrameBench, FewFramesAndNoFramesGiveSensibleFigures) {
     EXPECT_EQ(app::FrameBench::Percentile({3.0, 1.0, 2.0}, 95.0), 3.0);
     EXPECT_EQ(app::FrameBench().Summary().frames, 0);
 }
+
+TEST(FrameBench, TheWorstFrameIsNamedWithWhatItDid) {
+    app::FrameBench bench;
+    for (int i = 0; i < 10; ++i) {
+        app::FrameNote note;
+        note.gameSeconds = 8.0 + i;
+        note.prefabsBuilt = i == 6 ? 2 : 0;
+        note.meshUploads = i == 6 ? 1 : 0;
+        bench.Add(i == 6 ? 0.120 : (i == 2 ? 0.040 : 0.010), 10, 100, note);
+    }
+    const app::FrameBenchSummary s = bench.Summary();
+    EXPECT_EQ(s.worstFrame, 6);
+    EXPECT_NEAR(s.worstMs, 120.0, 1e-9);
+    EXPECT_DOUBLE_EQ(s.worst.gameSeconds, 14.0);
+    EXPECT_EQ(s.overBudget, 2);  // the 120 ms and the 40 ms frame
+    EXPECT_EQ(app::FrameBench::Describe(s.worst), "1 mesh uploaded, 2 prefabs built, 0 particles");
+}

@@ -25,6 +25,7 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "race/RaceTestSupport.h"
+#include "race/StandInBoxes.h"
 
 using game::GameController;
 using game::HintInGameControllor;
@@ -60,7 +61,8 @@ class GameControllerTest : public ::testing::Test {
         camera = race.world.CreateNode("MainCamera")->AddComponent<game::CarCameraFollow>();
         camera->target = car;
         camera->carMove = car->AddComponent<game::CarMove>();
-        race.Step();
+        racetest::StandInBoxes::Create(boxes);
+        race.Step(20);
         boxes->curBoxType = UISceneModuleType::GamePlayerUI;
     }
     ~GameControllerTest() override {
@@ -72,6 +74,7 @@ class GameControllerTest : public ::testing::Test {
     // Seconds of frames of 0.02 s.
     void Run(float seconds) { race.Step(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
+    racetest::StandInBoxes standIns;
     racetest::RaceTables tables;
     racetest::RaceWorld race;
     game::GameUIManager* boxes = nullptr;

@@ -3,8 +3,10 @@
 // batched into a few meshes, keeps off the road and brings its sky.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,38 @@ TEST(RoadLookTest, ACourseOfAbsurdSizeStaysSmallAndAnswers) {
     }
     // A lap too long for a float has no length to lay anything along.
     EXPECT_TRUE(square(3e38f).empty());
+}
+
+TEST(RoadLookTest, TheNearestPointIsTheNearestOfEverySegmentAndItsDistanceIsFoundTheSame) {
+    // A wiggly loop; points near it, in the infield and far outside, against a look at every
+    // segment between samples.
+    std::vector<Vec3> loop;
+    for (int i = 0; i < 40; ++i) {
+        const float a = static_cast<float>(i) / 40.f * 6.2831853f;
+        const float r = 300.f + 60.f * std::sin(5.f * a);
+        loop.push_back({r * std::cos(a), 10.f * std::sin(3.f * a), r * std::sin(a)});
+    }
+    const auto course = game::looks::RoadCourse::FromLoop(loop, 7.f);
+    ASSERT_FALSE(course.empty());
+    const auto& samples = course.samples();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-900.f, 900.f);
+    for (int k = 0; k < 300; ++k) {
+        const float x = place(random), z = place(random);
+        float best = 1e9f;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const Vec3& a = samples[i].position;
+            const Vec3& b = samples[(i + 1) % samples.size()].position;
+            const float dx = b.x - a.x, dz = b.z - a.z;
+            const float len2 = dx * dx + dz * dz;
+            const float t =
+                len2 > 1e-8f ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.f, 1.f) : 0.f;
+            const float ex = a.x + dx * t - x, ez = a.z + dz * t - z;
+            best = std::min(best, std::sqrt(ex * ex + ez * ez));
+        }
+        EXPECT_EQ(course.NearestTo(x, z).distance, best) << x << ", " << z;
+        EXPECT_EQ(course.DistanceTo(x, z), course.NearestTo(x, z).distance) << x << ", " << z;
+    }
 }
 
 class SceneryLookTest : public ::testing::TestWithParam<std::string_view> {};

@@ -21,12 +21,10 @@ bool UICamera::Receives(int layer) const {
 void UICamera::Update() {
     World* w = world();
     if (!w) return;
-    // One camera, the first in the scene, runs the event system for all of them.
-    for (UICamera* c : w->FindObjectsOfType<UICamera>()) {
-        if (!c->enabled() || c->IsDestroyed()) continue;
-        if (c == this) UIEventSystem::Instance().Process(*w);
-        return;
-    }
+    // One camera, the first enabled one in the scene, runs the event system for all of them.
+    const UICamera* first =
+        w->FindObjectOfType<UICamera>([](const UICamera* c) { return c->enabled() && !c->IsDestroyed(); });
+    if (first == this) UIEventSystem::Instance().Process(*w);
 }
 
 }  // namespace engine

@@ -379,9 +379,20 @@ void PlayerData::SetModelState(const std::vector<int>& ids) {
 }
 
 void PlayerData::UpdateModelState(int modelId) {
+    if (modelId < 100) {
+        engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) +
+                             " is not a hero id; nothing stored");
+        return;
+    }
     std::vector<int> ids = GetModelState();
     auto sameType = std::find_if(ids.begin(), ids.end(), [&](int id) { return id / 100 == modelId / 100; });
     if (sameType != ids.end()) {
+        // A hero's level only rises.
+        if (modelId % 100 < *sameType % 100) {
+            engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) + " would lower the stored " +
+                                 std::to_string(*sameType) + "; kept");
+            return;
+        }
         *sameType = modelId;
     } else {
         ids.push_back(modelId);

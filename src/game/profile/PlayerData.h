@@ -164,6 +164,8 @@ class PlayerData {
     int GetEachLevelFailCount();
     // Adds `count` to the failed races at the selected level.
     void SetEachLevelFailCount(int count);
+    // Clears the failed races at the selected level (a win).
+    void ResetEachLevelFailCount();
 
     // 1 when coin income is doubled for good.
     int GetForeverDoubleCoin();

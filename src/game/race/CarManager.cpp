@@ -424,9 +424,10 @@ void CarManager::SetFinalRank() {
 }
 
 std::vector<CarMove*> CarManager::GetCarMoveSortList() const {
+    // Every car of the race, those eliminated too: the standings list them all.
     std::vector<CarMove*> list;
     for (CarMove* car : carMoveList)
-        if (IsRacing(car)) list.push_back(car);
+        if (car) list.push_back(car);
     std::stable_sort(list.begin(), list.end(),
                      [](const CarMove* a, const CarMove* b) { return a->moveLen < b->moveLen; });
     return list;

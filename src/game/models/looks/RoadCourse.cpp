@@ -125,6 +125,22 @@ void RoadCourse::Index() {
                static_cast<size_t>(CellX(p.x))]
             .push_back(static_cast<int>(i));
     }
+    // A sample stands for the segments to the samples before and after it.
+    const size_t n = samples_.size();
+    cellBounds_.assign(cells_.size(), CellBounds{1e30f, 1e30f, -1e30f, -1e30f});
+    for (size_t c = 0; c < cells_.size(); ++c) {
+        CellBounds& b = cellBounds_[c];
+        for (int i : cells_[c]) {
+            for (size_t k : {(static_cast<size_t>(i) + n - 1) % n, static_cast<size_t>(i),
+                             (static_cast<size_t>(i) + 1) % n}) {
+                const Vec3& p = samples_[k].position;
+                b.minX = std::min(b.minX, p.x);
+                b.maxX = std::max(b.maxX, p.x);
+                b.minZ = std::min(b.minZ, p.z);
+                b.maxZ = std::max(b.maxZ, p.z);
+            }
+        }
+    }
 }
 
 namespace {
@@ -167,27 +183,87 @@ RoadCourse::Nearest RoadCourse::NearestTo(float x, float z) const {
     Nearest best;
     if (empty()) return best;
     const int n = static_cast<int>(samples_.size());
-    auto consider = [&](int i) {
-        for (int j : {i - 1, i}) {
-            const int a = (j + n) % n, b = (j + 1) % n;
-            const Sample& sa = samples_[static_cast<size_t>(a)];
-            const Sample& sb = samples_[static_cast<size_t>(b)];
-            float t = 0.f;
-            const float d = SegmentDistance(x, z, sa.position, sb.position, t);
-            if (d < best.distance) {
-                best.distance = d;
-                best.height = glm::mix(sa.position.y, sb.position.y, t);
-                const float end = b == 0 ? length_ : sb.length;
-                best.length = glm::mix(sa.length, end, t);
-            }
+    auto segment = [&](int j) {
+        const int a = (j + n) % n, b = (j + 1) % n;
+        const Sample& sa = samples_[static_cast<size_t>(a)];
+        const Sample& sb = samples_[static_cast<size_t>(b)];
+        float t = 0.f;
+        const float d = SegmentDistance(x, z, sa.position, sb.position, t);
+        if (d < best.distance) {
+            best.distance = d;
+            best.height = glm::mix(sa.position.y, sb.position.y, t);
+            const float end = b == 0 ? length_ : sb.length;
+            best.length = glm::mix(sa.length, end, t);
         }
     };
     // Widen the search until the nearest point found is nearer than anything outside the area.
+    // Each sample stands for the segments on both sides of it. A segment met again (in a cell
+    // of an earlier, smaller square, or from the sample before it in the same cell) gives the
+    // same distance, which never beats the best so far, so it is not measured twice.
+    int px0 = 1, px1 = 0, pz0 = 1, pz1 = 0;
     for (float radius = cellSize_;; radius *= 2.f) {
-        VisitCells(x, z, radius, consider);
+        const int x0 = CellX(x - radius), x1 = CellX(x + radius);
+        const int z0 = CellZ(z - radius), z1 = CellZ(z + radius);
+        for (int cz = z0; cz <= z1; ++cz) {
+            const bool oldRow = cz >= pz0 && cz <= pz1;
+            for (int cx = x0; cx <= x1; ++cx) {
+                if (oldRow && cx >= px0 && cx <= px1) continue;
+                int previous = -2;
+                for (int i : cells_[static_cast<size_t>(cz * columns_ + cx)]) {
+                    if (previous != i - 1) segment(i - 1);
+                    segment(i);
+                    previous = i;
+                }
+            }
+        }
+        px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
         const bool coversAll = radius > glm::length(bounds_.max - bounds_.min) +
                                             std::fabs(x - bounds_.min.x) + std::fabs(z - bounds_.min.z);
         if (best.distance <= radius || coversAll) break;
+    }
+    return best;
+}
+
+float RoadCourse::DistanceTo(float x, float z) const {
+    float best = 1e9f;
+    if (empty()) return best;
+    const int n = static_cast<int>(samples_.size());
+    auto segment = [&](int j) {
+        const int a = (j + n) % n, b = (j + 1) % n;
+        float t = 0.f;
+        best = std::min(best, SegmentDistance(x, z, samples_[static_cast<size_t>(a)].position,
+                                              samples_[static_cast<size_t>(b)].position, t));
+    };
+    // The same squares as NearestTo, so the same segments are measured, less those in cells
+    // whose bounds lie farther off than the best so far (with a margin for rounding): the
+    // smallest distance is the same whatever the order.
+    int px0 = 1, px1 = 0, pz0 = 1, pz1 = 0;
+    for (float radius = cellSize_;; radius *= 2.f) {
+        const int x0 = CellX(x - radius), x1 = CellX(x + radius);
+        const int z0 = CellZ(z - radius), z1 = CellZ(z + radius);
+        for (int cz = z0; cz <= z1; ++cz) {
+            const bool oldRow = cz >= pz0 && cz <= pz1;
+            for (int cx = x0; cx <= x1; ++cx) {
+                if (oldRow && cx >= px0 && cx <= px1) continue;
+                const size_t cell = static_cast<size_t>(cz * columns_ + cx);
+                const std::vector<int>& ids = cells_[cell];
+                if (ids.empty()) continue;
+                const CellBounds& b = cellBounds_[cell];
+                const float dx = std::max({b.minX - x, 0.f, x - b.maxX});
+                const float dz = std::max({b.minZ - z, 0.f, z - b.maxZ});
+                if (std::sqrt(dx * dx + dz * dz) > best + 1e-3f + best * 1e-5f) continue;
+                int previous = -2;
+                for (int i : ids) {
+                    if (previous != i - 1) segment(i - 1);
+                    segment(i);
+                    previous = i;
+                }
+            }
+        }
+        px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
+        const bool coversAll = radius > glm::length(bounds_.max - bounds_.min) +
+                                            std::fabs(x - bounds_.min.x) + std::fabs(z - bounds_.min.z);
+        if (best <= radius || coversAll) break;
     }
     return best;
 }

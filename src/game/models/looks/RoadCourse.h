@@ -57,6 +57,9 @@ class RoadCourse {
 
     // The nearest centre-line point to (x, z), measured on the segments between samples.
     Nearest NearestTo(float x, float z) const;
+    // NearestTo(x, z).distance, found sooner: cells that cannot hold a nearer segment are passed
+    // over.
+    float DistanceTo(float x, float z) const;
     // Calls `f(sample)` for every sample within `radius` of (x, z) horizontally.
     template <typename F>
     void ForEachWithin(float x, float z, float radius, F&& f) const {
@@ -94,6 +97,11 @@ class RoadCourse {
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::vector<int>> cells_;
+    // Per cell, the level bounds (x, z) of the segments its samples stand for.
+    struct CellBounds {
+        float minX, minZ, maxX, maxZ;
+    };
+    std::vector<CellBounds> cellBounds_;
 };
 
 }  // namespace game::looks

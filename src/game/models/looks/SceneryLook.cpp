@@ -189,7 +189,7 @@ class Layout {
         const auto& b = course_.bounds();
         for (float z = b.min.z; z <= b.max.z; z += 20.f) {
             for (float x = b.min.x; x <= b.max.x; x += 20.f) {
-                const float road = std::min(course_.NearestTo(x, z).distance, 260.f);
+                const float road = std::min(course_.DistanceTo(x, z), 260.f);
                 if (theme_.water && grid_.Height(x, z) < waterLevel_ + 1.f) continue;
                 if (road > bestRoad) {
                     bestRoad = road;
@@ -213,7 +213,7 @@ class Layout {
             const Vec3 p3 = samples[i].position + samples[i].left * (s * rule.nearest);
             const Vec2 p(p3.x, p3.z);
             // Only where no other stretch of road passes close by.
-            if (course_.NearestTo(p.x, p.y).distance < rule.nearest - 1.f) continue;
+            if (course_.DistanceTo(p.x, p.y) < rule.nearest - 1.f) continue;
             if (!occupancy_.Free(p, 1.f)) continue;
             const Vec3 toRoad = -samples[i].left * s;
             const float yaw = std::atan2(toRoad.x, toRoad.z) * engine::math::kRad2Deg;
@@ -230,7 +230,7 @@ class Layout {
                 const Vec2 p(x + rnd_.Range(0.f, cell), z + rnd_.Range(0.f, cell));
                 const float scale = rnd_.Range(rule.minScale, rule.maxScale);
                 const float keep = rnd_.Value();
-                const float road = course_.NearestTo(p.x, p.y).distance;
+                const float road = course_.DistanceTo(p.x, p.y);
                 if (road < rule.nearest || road > rule.farthest) continue;
                 if (keep > glm::mix(1.f, 0.33f, (road - rule.nearest) / band)) continue;
                 const float radius = SceneryProps::Footprint(rule.kind) * scale;

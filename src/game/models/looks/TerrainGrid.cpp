@@ -53,14 +53,13 @@ TerrainGrid::TerrainGrid(const RoadCourse& course, const TerrainShape& shape, co
         for (int ix = 0; ix < side; ++ix) {
             const float x = origin_.x + cellSize_ * static_cast<float>(ix);
             const float z = origin_.y + cellSize_ * static_cast<float>(iz);
-            const RoadCourse::Nearest nearest = course.NearestTo(x, z);
+            const float roadDistance = course.DistanceTo(x, z);
             float h =
                 shape.baseline +
                 shape.amplitude * (0.7f * ValueNoise(shape.seed, x / shape.wavelength, z / shape.wavelength) +
                                    0.3f * ValueNoise(shape.seed + 7u, x * 3.f / shape.wavelength,
                                                      z * 3.f / shape.wavelength));
-            if (nearest.distance > shape.dropStart)
-                h -= (nearest.distance - shape.dropStart) * shape.dropRate;
+            if (roadDistance > shape.dropStart) h -= (roadDistance - shape.dropStart) * shape.dropRate;
             if (shape.lakeDepth > 0.f) {
                 const float lake =
                     ValueNoise(shape.seed + 13u, x / shape.lakeWavelength, z / shape.lakeWavelength);
@@ -76,7 +75,7 @@ TerrainGrid::TerrainGrid(const RoadCourse& course, const TerrainShape& shape, co
             if (lower > upper) lower = upper;
             h = std::clamp(h, lower, upper);
             heights_[static_cast<size_t>(iz * side + ix)] = h;
-            roadDistance_[static_cast<size_t>(iz * side + ix)] = nearest.distance;
+            roadDistance_[static_cast<size_t>(iz * side + ix)] = roadDistance;
         }
     }
 }
