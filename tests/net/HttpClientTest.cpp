@@ -231,7 +231,9 @@ class Failures : public HttpClient, public ::testing::WithParamInterface<Failure
 
 TEST_P(Failures, EndInOneFailureCallbackWhileTheLoopKeepsStepping) {
     const FailureCase& c = GetParam();
-    Settings::SetFloat("HttpTimeoutSeconds", 0.3f);
+    // Only the stalled peer needs the time limit to pass; the others get room for a busy machine
+    // (a megabyte through the loopback under load can take longer than the stall's 0.3 s).
+    Settings::SetFloat("HttpTimeoutSeconds", c.error == HttpError::Timeout ? 0.3f : 5.f);
     nettest::BadPeer peer;
     std::unique_ptr<nettest::RawPeer> raw;
     std::string url = c.target;
