@@ -73,6 +73,7 @@ GameSession::~GameSession() {
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
     temp_.reset();
+    engine::Files::SetDurable(true);
     game::ResetProcessState();
 }
 
@@ -101,6 +102,8 @@ int GameSession::Prepare() {
             return 1;
         }
         engine::Files::SetDataDirectory(temp_->path());
+        // The profile goes with the run: nothing written there needs to survive a power cut.
+        engine::Files::SetDurable(false);
         engine::Log::Info(std::string(kind_ == SessionKind::Headless ? "headless" : "throw-away") +
                           " profile: " + temp_->path() + " (removed at the end)");
     }

@@ -16,6 +16,9 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// Whether WriteTextAtomic flushes to the disk.
+bool gDurable = true;
+
 struct Dirs {
     std::string data;
     std::string assets;
@@ -94,6 +97,14 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
     return ss.str();
 }
 
+void Files::SetDurable(bool durable) {
+    gDurable = durable;
+}
+
+bool Files::durable() {
+    return gDurable;
+}
+
 bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
     fs::path target(path);
     if (target.has_parent_path()) MakeDirectories(target.parent_path().string());
@@ -117,7 +128,7 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((gDurable && ::fsync(fd) != 0) || ::close(fd) != 0) {
         Log::Error("cannot flush " + tmp + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
@@ -127,6 +138,7 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
         ::unlink(tmp.c_str());
         return false;
     }
+    if (!gDurable) return true;
     // Make the rename itself durable.
     std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

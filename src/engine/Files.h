@@ -28,7 +28,11 @@ class Files {
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> ReadText(const std::string& path);
     // Replaces the file atomically; false (with a log line) on failure, the old file untouched.
+    // The new file is flushed to the disk before it replaces the old one, unless writes were
+    // made not durable (a throw-away profile that is deleted when the run ends).
     static bool WriteTextAtomic(const std::string& path, const std::string& text);
+    static void SetDurable(bool durable);
+    static bool durable();
     static bool Exists(const std::string& path);
     static bool Remove(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);

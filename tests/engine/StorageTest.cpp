@@ -31,11 +31,16 @@ class TempDataDir : public ::testing::Test {
 }  // namespace
 
 TEST_F(TempDataDir, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
-    std::string path = Files::DataPath("PlayerData");
-    ASSERT_TRUE(Files::WriteTextAtomic(path, "old"));
-    ASSERT_TRUE(Files::WriteTextAtomic(path, "new text"));
-    EXPECT_EQ(Files::ReadText(path).value_or(""), "new text");
-    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    // Flushed to the disk or not (a throw-away profile), the file is replaced whole.
+    for (bool durable : {true, false}) {
+        Files::SetDurable(durable);
+        std::string path = Files::DataPath(durable ? "PlayerData" : "ThrowAway");
+        ASSERT_TRUE(Files::WriteTextAtomic(path, "old"));
+        ASSERT_TRUE(Files::WriteTextAtomic(path, "new text"));
+        EXPECT_EQ(Files::ReadText(path).value_or(""), "new text");
+        EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    }
+    Files::SetDurable(true);
     EXPECT_FALSE(Files::ReadText(Files::DataPath("missing")).has_value());
 }
 
