@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PLAY_BUILD ?= release
 
-.PHONY: deps build play test bench fuzz soak clean
+.PHONY: deps build play test bench fuzz fuzz-run soak kill-loop clean
 
 deps:
 	@bash scripts/deps.sh
@@ -31,20 +31,35 @@ bench: build
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
 	bash scripts/bench-frames.sh
 
-# libFuzzer targets (clang); run one with e.g. ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120
+# libFuzzer targets (clang), one per parser; run one with e.g.
+# ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120, or all of them side by side with
+# make fuzz-run FUZZ_SECONDS=600 (the inputs each ran are printed; a finding fails the run).
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-# N autopiloted races over random levels, heroes and seeds in one process, under AddressSanitizer
-# and UndefinedBehaviorSanitizer (the dev build); e.g. make soak SOAK_RACES=50 SOAK_SEED=7
+fuzz-run: fuzz
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# N autopiloted races over random levels, heroes and seeds, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the dev build), shared out over SOAK_WORKERS games side by side;
+# SOAK_BUILD=release soaks the release build instead. E.g.
+# make soak SOAK_RACES=1000 SOAK_WORKERS=12, make soak SOAK_BUILD=release SOAK_RACES=10000 SOAK_WORKERS=12
 SOAK_RACES ?= 200
 SOAK_SEED ?= 1
+SOAK_WORKERS ?= 1
+SOAK_BUILD ?= dev
 soak: deps
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS) --target mecharally
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		./build/dev/mecharally --headless --soak $(SOAK_RACES) --seed $(SOAK_SEED)
+	cmake --preset $(SOAK_BUILD)
+	cmake --build --preset $(SOAK_BUILD) -j $(JOBS) --target mecharally
+	bash scripts/soak.sh ./build/$(SOAK_BUILD)/mecharally $(SOAK_RACES) $(SOAK_WORKERS) $(SOAK_SEED)
+
+# kill -9 at random moments (many during the final save), then a run that must see the progress
+# the killed runs had stored; e.g. make kill-loop KILLS=500
+KILLS ?= 300
+kill-loop: build
+	bash scripts/kill-loop.sh ./build/release/mecharally $(KILLS)
 
 clean:
 	rm -rf build

@@ -13,7 +13,7 @@ packages=(
   # maths, text, images, font
   libglm-dev libstb-dev fonts-dejavu-core
   # data, crypto, network, storage
-  nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libboost-dev libpq-dev postgresql
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # offscreen rendering, frame timing, screenshots

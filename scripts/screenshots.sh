@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
-# speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings and
-# the score screen, each at 1280 x 720 and at 800 x 600. Every picture is an offscreen run of the
-# game on its simulated clock, driven by the autopilot and a script from docs/shots/ with a fixed
-# level, hero and seed, so the same build takes the same pictures.
+# speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
+# score screen and the mission board at the end of a time trial, each at 1280 x 720 and at
+# 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
+# autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
+# takes the same pictures.
 #
 #   scripts/screenshots.sh [OUTDIR]                    (default build/screenshots)
 #   MECHARALLY=build/dev/mecharally scripts/screenshots.sh /tmp/shots
@@ -26,7 +27,8 @@ if [[ ! -x $PROGRAM ]]; then
 fi
 mkdir -p "$OUTDIR"
 
-# name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script)
+# name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script;
+# level 0: a menu picture of a new player's profile, no race)
 # The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
 # cut into its two corners at the end.
 TABLE="
@@ -39,6 +41,12 @@ hud        7   3  3000  2
 pause     11   3  3000  1
 standings  6   3  6000  1
 score      6   3  6000  1
+missions  28   9 12000  1
+menu       0   1  1200  1
+levelmap   0   1  1200  1
+levelinfo  0   1  1200  1
+heroes     0   1  1200  1
+settings   0   1  1200  1
 "
 HERO=101
 
@@ -111,8 +119,11 @@ take() {
     if ((scale > 1)); then label+="@${scale}x"; fi
     local file="$OUTDIR/$label.png" log="$OUTDIR/$label.log"
     local w=$((width * scale)) h=$((height * scale))
+    # Level 0: a menu picture, from a fresh profile through the menus the script presses.
+    local race=()
+    if ((level > 0)); then race=(--race "$level" --hero "$HERO" --autopilot); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
-        --height "$h" --race "$level" --hero "$HERO" --autopilot --seed "$seed" \
+        --height "$h" "${race[@]}" --seed "$seed" \
         --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then
         echo "FAILED  $file (see $log)"
         return 1
@@ -125,7 +136,11 @@ take() {
     fi
     local view
     view=$(sed -n 's/.*race in view at frame \([0-9]*\).*/\1/p' "$log" | head -n 1)
-    echo "ok      $file (frame $frames; the race came into view at frame ${view:-?})"
+    if ((level > 0)); then
+        echo "ok      $file (frame $frames; the race came into view at frame ${view:-?})"
+    else
+        echo "ok      $file (frame $frames)"
+    fi
 }
 
 pids=()

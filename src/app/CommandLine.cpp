@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "engine/Http.h"
+#include "engine/WallClock.h"
 #include "game/services/QualitySetting.h"
 
 namespace app {
@@ -30,7 +32,9 @@ std::string HelpText() {
            "Options:\n"
            "  --help              show this text and exit\n"
            "  --version           print the version and exit\n"
-           "  --headless          run without a window or sound device, on a simulated clock\n"
+           "  --headless          run without a window or sound device, on a simulated clock;\n"
+           "                      needs --race, --endless, --soak, --campaign, --script or\n"
+           "                      --frames to end the run\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed the random source (repeatable runs)\n"
            "  --fps N             target frame rate (0 = paced by the display)\n"
@@ -48,6 +52,10 @@ std::string HelpText() {
            "                      the leaderboard service's base address for this run\n"
            "  --quality high|middle|low\n"
            "                      fix the device quality tier (box animations run on high only)\n"
+           "  --now YYYY-MM-DDTHH:MM:SS\n"
+           "                      the game's date and time (local) at the start; it runs on with\n"
+           "                      the game's clock (simulated when headless). Default: the system\n"
+           "                      clock\n"
            "\n"
            "The window (without --headless):\n"
            "  --width W --height H  window size (default 1280 x 720); F11 toggles fullscreen\n"
@@ -58,14 +66,18 @@ std::string HelpText() {
            "                      an uncapped window and print the frame-time percentiles, the worst\n"
            "                      frame and what it did, draw calls, triangles, peak memory and the\n"
            "                      time to the first frame\n"
-           "  Without --race or --endless the game races the highest level the profile has\n"
-           "  unlocked. Keys: arrows steer, Space fires the held prop, 1/2/3 the skill buttons,\n"
-           "  Esc is Back / pause, Enter confirms; mouse, touch and game controllers work too.\n"
+           "  --bench-menu        open the window, print the time from launch to the first\n"
+           "                      frame and to the main menu taking presses, and exit\n"
+           "  Without --race or --endless the game opens on the main menu. Keys: arrows steer and\n"
+           "  move the focus, Space fires the held prop, 1/2/3 the skill buttons, Esc is Back /\n"
+           "  pause, Enter confirms; mouse, touch and game controllers work too.\n"
            "\n"
            "The game's race (headless, in the window and in screenshots):\n"
            "  --race LEVEL        boot, race level LEVEL through the loading screen and its boxes,\n"
            "                      and print one JSON result line when the score screen has credited\n"
-           "                      the rewards (headless: then exit)\n"
+           "                      the rewards and the profile holding them is saved (headless: then\n"
+           "                      exit; 1 when it could not be saved); LEVEL next races the highest\n"
+           "                      level the profile has unlocked\n"
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
@@ -84,8 +96,16 @@ std::string HelpText() {
            "                      docs/script-format.md\n"
            "  --soak N            headless: N autopiloted races over random levels, heroes and\n"
            "                      seeds (with --seed S), a result line each and a summary line\n"
-           "  --max-seconds S     give up (exit 1) after S seconds of game time (default 3600,\n"
-           "                      per race in a soak)\n"
+           "  --campaign N        headless: boot into the main menu and play N races through the\n"
+           "                      menus from the profile's current level, pressing the real\n"
+           "                      buttons (level map, level info, Start, the race with the\n"
+           "                      autopilot, standings, score screen, Next level); it buys the\n"
+           "                      cheapest hero it can afford, otherwise upgrades the hero it\n"
+           "                      races, and waits for strength; a result line per race (with\n"
+           "                      strength, coins_total, jewels_total) and a summary line\n"
+           "  --max-seconds S     give up (exit 1) after S seconds of game time (a headless race:\n"
+           "                      3600 by default, per race in a soak); it bounds a headless\n"
+           "                      --frames run too\n"
            "  Without --data-dir the headless game, screenshots and benchmarks use a fresh\n"
            "  temporary profile and remove it afterwards; the window plays the player's own.\n";
 }
@@ -150,6 +170,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.fps = static_cast<int>(n);
+        } else if (a == "--now") {
+            const char* v = value(a);
+            if (!v) return false;
+            std::optional<int64_t> when = engine::WallClock::ParseLocal(v);
+            if (!when) {
+                error = "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.now = *when;
+            out.nowSet = true;
         } else if (a == "--data-dir") {
             const char* v = value(a);
             if (!v) return false;
@@ -181,11 +211,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--race") {
             const char* v = value(a);
             if (!v) return false;
-            if (!ParseInt(v, 1, 100000, n)) {
-                error = "--race needs a level number from 1, not '" + std::string(v) + "'";
+            if (std::string_view(v) == "next") {
+                out.raceNext = true;
+                out.raceLevel = 0;
+            } else if (!ParseInt(v, 1, 100000, n)) {
+                error = "--race needs a level number from 1 (or next), not '" + std::string(v) + "'";
                 return false;
+            } else {
+                out.raceLevel = static_cast<int>(n);
+                out.raceNext = false;
             }
-            out.raceLevel = static_cast<int>(n);
         } else if (a == "--endless") {
             out.endless = true;
         } else if (a == "--hero") {
@@ -215,6 +250,16 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.soakRaces = static_cast<int>(n);
+        } else if (a == "--bench-menu") {
+            out.benchMenu = true;
+        } else if (a == "--campaign") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, 1, 100000, n)) {
+                error = "--campaign needs a number of races from 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            out.campaignRaces = static_cast<int>(n);
         } else if (a == "--quality") {
             const char* v = value(a);
             if (!v) return false;
@@ -268,12 +313,13 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
 }
 
 bool CheckCombination(const Options& out, std::string& error) {
-    const bool game = out.raceLevel > 0 || out.endless || out.soakRaces > 0;
-    if (out.raceLevel > 0 && out.endless) {
+    const bool race = out.raceLevel > 0 || out.raceNext;
+    const bool game = race || out.endless || out.soakRaces > 0;
+    if (race && out.endless) {
         error = "--race and --endless cannot be combined; pick one";
         return false;
     }
-    if (out.soakRaces > 0 && (out.raceLevel > 0 || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
+    if (out.soakRaces > 0 && (race || out.endless || !out.scriptFile.empty() || out.hero != 0)) {
         error = "--soak picks its own levels and heroes; it takes no --race, --endless, --hero or --script";
         return false;
     }
@@ -281,9 +327,15 @@ bool CheckCombination(const Options& out, std::string& error) {
         error = "--soak runs the headless game; add --headless";
         return false;
     }
-    // In the window (and its pictures) the game goes on into a race of its own choosing.
-    if (out.headless && !game && (out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
-        error = "--hero, --autopilot and --script need --race LEVEL, --endless or --soak N";
+    if (out.campaignRaces > 0 &&
+        (!out.headless || game || out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
+        error = "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
+                "--endless, --soak, --hero, --autopilot or --script";
+        return false;
+    }
+    // A script may drive the menus; a hero or the autopilot need a race to drive in.
+    if (!game && (out.hero != 0 || out.autopilot)) {
+        error = "--hero and --autopilot need --race LEVEL, --endless or --soak N";
         return false;
     }
     const bool screenshot = !out.screenshotFile.empty();
@@ -291,6 +343,17 @@ bool CheckCombination(const Options& out, std::string& error) {
     if (out.headless && (screenshot || bench || out.sizeSet || out.fullscreen)) {
         error =
             "--screenshot, --bench-frames, --width, --height and --fullscreen draw the game; drop --headless";
+        return false;
+    }
+    // A headless run has no window to close: something on the command line must end it.
+    if (out.headless && !game && out.campaignRaces == 0 && out.scriptFile.empty() && out.frames < 0 &&
+        !out.checkContent && !out.soundTest) {
+        error = "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
+                "--campaign N, --script FILE or --frames N";
+        return false;
+    }
+    if (!out.wavDir.empty() && !out.soundTest) {
+        error = "--wav-dir writes the clips of --sound-test; add --sound-test";
         return false;
     }
     if (screenshot && bench) {
@@ -303,6 +366,11 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (screenshot && out.fullscreen) {
         error = "--screenshot draws offscreen; it takes no --fullscreen";
+        return false;
+    }
+    if (out.benchMenu && (out.headless || screenshot || bench || game || out.campaignRaces > 0)) {
+        error = "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
+                "--bench-frames, --race, --endless, --soak or --campaign";
         return false;
     }
     if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {

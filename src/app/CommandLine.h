@@ -33,12 +33,17 @@ struct Options {
     // The headless game: race level `raceLevel` (0: none) or an endless run, with the hero of
     // model id `hero` (0: the profile's choice), the autopilot at the wheel, scripted presses.
     int raceLevel = 0;
+    // `--race next`: the highest level the profile has unlocked, as the level box opens on.
+    bool raceNext = false;
     bool endless = false;
     int hero = 0;
     bool autopilot = false;
     std::string scriptFile;
     // `--soak N`: N autopiloted races over random levels, heroes and seeds (0: no soak).
     int soakRaces = 0;
+    // `--campaign N`: N races played through the menus from the profile's current level, pressing
+    // the real buttons (0: no campaign).
+    int campaignRaces = 0;
     // `--quality high|middle|low` fixes the device quality tier ("" lets the game decide).
     std::string quality;
     // A headless game that has not finished after this many simulated seconds stops with an
@@ -55,6 +60,12 @@ struct Options {
     std::string screenshotFile;
     // `--bench-frames N`: time N frames of an autopiloted race in an uncapped window (0: none).
     int benchFrames = 0;
+    // `--bench-menu`: open the window, time launch → main menu interactive, and exit.
+    bool benchMenu = false;
+    // `--now YYYY-MM-DDTHH:MM:SS`: the wall clock starts at this local time (Unix seconds) and
+    // runs on with the game's clock; without it the game reads the system clock.
+    int64_t now = 0;
+    bool nowSet = false;
 };
 
 // Parses argv into `out`; false with a message in `error` on an unknown option or a bad value.

@@ -1,26 +1,37 @@
 #include "app/GameSession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "app/BoxPilot.h"
+#include "app/CampaignPilot.h"
+#include "app/NoticeBox.h"
 #include "app/ScriptPlayer.h"
 #include "app/TempProfile.h"
 #include "audio/SdlAudioBackend.h"
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
+#include "engine/DataLock.h"
 #include "engine/Files.h"
 #include "engine/HostBridge.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Notices.h"
 #include "engine/PoolManager.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/SpawnPool.h"
+#include "engine/StopSignals.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "game/ProcessState.h"
@@ -53,6 +64,16 @@ class HostMessagePump : public engine::Component {
     void LateUpdate() override { engine::HostBridge::DeliverQueued(*world()); }
 };
 
+// Resident memory of this process in kB (0 when the system does not say).
+long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 void CountComponents(const engine::Node* n, int& count) {
     count += static_cast<int>(n->components().size());
     for (int i = 0; i < n->childCount(); ++i) CountComponents(n->GetChild(i), count);
@@ -61,17 +82,28 @@ void CountComponents(const engine::Node* n, int& count) {
 }  // namespace
 
 GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), kind_(kind) {
-    // Every front end but the headless one shows the game, and the game goes on into a race.
-    game_ = kind != SessionKind::Headless || opts.raceLevel > 0 || opts.endless || opts.soakRaces > 0;
+    // The game opens on the main menu; a race of its own is started only when one is asked for
+    // (or timed, by the frame bench). A campaign starts its races through the menus.
+    game_ = kind == SessionKind::Bench || opts.raceLevel > 0 || opts.raceNext || opts.endless ||
+            opts.soakRaces > 0;
 }
 
 GameSession::~GameSession() {
+    Close();
+}
+
+void GameSession::Close() {
+    if (closed_) return;
+    closed_ = true;
     // The world goes first: its objects write the profile into the data directory as they go.
+    notice_ = nullptr;
     script_.reset();
     world_.reset();
     engine::Http::Shutdown();
     engine::AudioBackend::Shutdown();
     game::PlayerData::ResetInstance();
+    // Nothing writes into the folder any more.
+    engine::DataLock::Release();
     temp_.reset();
     engine::Files::SetDurable(true);
     game::ResetProcessState();
@@ -91,6 +123,10 @@ int GameSession::Prepare() {
     game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
     engine::Log::SetConsole(opts_.dev);
+    // Stopping signals let the run clean up (a temporary profile folder included). The player's
+    // window leaves SDL's own handlers, which turn them into the window's quit (the profile is
+    // saved on the way out).
+    if (kind_ == SessionKind::Headless || kind_ == SessionKind::Screenshot) engine::StopSignals::Install();
     if (!opts_.dataDir.empty()) {
         engine::Files::SetDataDirectory(opts_.dataDir);
     } else if (UsesTempProfile()) {
@@ -107,8 +143,17 @@ int GameSession::Prepare() {
         engine::Log::Info(std::string(kind_ == SessionKind::Headless ? "headless" : "throw-away") +
                           " profile: " + temp_->path() + " (removed at the end)");
     }
+    if (!TakeDataDirectory()) return 1;
     seed_ = opts_.seedSet ? opts_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::Random::InitState(seed_);
+    // The wall clock (strength, sign-in days): the moment given, run on by the game's clock.
+    if (opts_.nowSet) {
+        engine::WallClock::Set(static_cast<double>(opts_.now));
+    } else if (opts_.campaignRaces > 0) {
+        // A campaign waits for strength on the simulated clock: its wall clock starts now and
+        // runs on with the game's, not with the machine's.
+        engine::WallClock::Set(engine::WallClock::NowSeconds());
+    }
     soakRandom_.seed(seed_);
     if (!opts_.quality.empty()) {
         game::DeviceQualityLevel level = game::DeviceQualityLevel::High;
@@ -122,6 +167,12 @@ int GameSession::Prepare() {
         return 2;
     }
     if (!opts_.scriptFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(opts_.scriptFile, ec)) {
+            std::fprintf(stderr, "mecharally: --script '%s' is a directory, not a script file\n",
+                         opts_.scriptFile.c_str());
+            return 2;
+        }
         std::optional<std::string> text = engine::Files::ReadText(opts_.scriptFile);
         if (!text) {
             std::fprintf(stderr, "mecharally: cannot read the script '%s'\n", opts_.scriptFile.c_str());
@@ -133,6 +184,9 @@ int GameSession::Prepare() {
             return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(lines));
+    } else if (opts_.campaignRaces > 0) {
+        campaign_ = std::make_unique<CampaignPilot>();
+        pilot_ = std::make_unique<BoxPilot>();
     } else if (game_ && (kind_ == SessionKind::Headless || kind_ == SessionKind::Bench || opts_.autopilot)) {
         // Nobody is at the keyboard: the end boxes are pressed through. A player in the window
         // presses them; with the autopilot the window runs a hands-off race.
@@ -159,6 +213,35 @@ int GameSession::Prepare() {
     game::UISceneBuilder::RegisterScenes(*world_);
     world_->scenes().AddSceneLoaded([this](const std::string& name) { OnSceneLoaded(name); });
     return 0;
+}
+
+bool GameSession::TakeDataDirectory() {
+    const std::string dir = engine::Files::DataDirectory();
+    std::string why;
+    if (!engine::Files::CheckDataDirectory(&why)) {
+        startupProblem_ = "cannot use the data folder " + dir + ": " + why;
+    } else {
+        switch (engine::DataLock::Acquire(dir, &why)) {
+            case engine::DataLock::Outcome::Held:
+                break;
+            case engine::DataLock::Outcome::Busy:
+                startupProblem_ = "the game is already running with the profile in " + dir +
+                                  "; close that game first (this one leaves the profile alone)";
+                break;
+            case engine::DataLock::Outcome::Failed:
+                startupProblem_ = "cannot lock the data folder " + dir + ": " + why;
+                break;
+        }
+    }
+    if (!startupProblem_.empty()) {
+        std::fprintf(stderr, "mecharally: %s\n", startupProblem_.c_str());
+        return false;
+    }
+    // Only now is this process the folder's sole writer: what a write killed half-way left goes,
+    // and the settings are those of this folder.
+    engine::Files::RemoveStaleTemporaries(dir);
+    engine::Settings::Reload();
+    return true;
 }
 
 void GameSession::Boot() {
@@ -255,10 +338,20 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
     if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
-    if (opts_.autopilot || opts_.soakRaces > 0 || kind_ == SessionKind::Bench)
+    if (campaign_) {
+        // The menus chose the race: the watcher reads it from the profile.
+        game::PlayerData& profile = game::PlayerData::Instance();
+        RaceRequest request;
+        request.endless = profile.IsWuJinGameMode();
+        request.level = profile.GetSelectedLevel();
+        request.hero = profile.GetSelectedModel();
+        request.seed = seed_;
+        watcher_.SetRequest(request);
+    }
+    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
         world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
     if (opts_.soakRaces > 0) {
-        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0});
+        soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }
 }
 
@@ -298,7 +391,23 @@ int GameSession::PoolInstances() const {
 
 void GameSession::ReportResult() {
     ++results_;
-    std::printf("%s\n", watcher_.ResultLine(engine::Time::time, WallSeconds()).c_str());
+    // The score screen has credited the race: it is stored before it is reported.
+    const bool saved = game::PlayerData::Instance().SaveData();
+    if (!saved) ++unsaved_;
+    std::string line = watcher_.ResultLine(engine::Time::time, WallSeconds(), saved);
+    if (campaign_) {
+        // What the player holds after the race: the campaign's economy at a glance.
+        game::PlayerData& profile = game::PlayerData::Instance();
+        line.pop_back();
+        line += ",\"strength\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Strength)) +
+                ",\"coins_total\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Coin)) +
+                ",\"jewels_total\":" + std::to_string(profile.GetItemNum(game::PlayerData::ItemType::Jewel)) +
+                "}";
+        campaign_->RaceReported(watcher_.figures().won, watcher_.figures().level);
+        campaignCoins_ += watcher_.figures().coins;
+        lastResultAt_ = engine::Time::time;
+    }
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     if (opts_.soakRaces > 0 && !soakRecords_.empty()) {
         soakRecords_.back().won = watcher_.figures().won;
@@ -309,6 +418,7 @@ void GameSession::ReportResult() {
 std::string GameSession::SoakSummary(bool ok) const {
     int won = 0, compMin = 1 << 30, compMax = 0, poolFirst = 0, poolSecond = 0, startMin = 1 << 30,
         startMax = 0;
+    long rssFirst = 0, rssSecond = 0;
     const size_t half = soakRecords_.size() / 2;
     for (size_t i = 0; i < soakRecords_.size(); ++i) {
         const SoakRecord& r = soakRecords_[i];
@@ -318,20 +428,38 @@ std::string GameSession::SoakSummary(bool ok) const {
         startMin = std::min(startMin, r.poolsAtStart);
         startMax = std::max(startMax, r.poolsAtStart);
         (i < half ? poolFirst : poolSecond) = std::max(i < half ? poolFirst : poolSecond, r.poolInstances);
+        (i < half ? rssFirst : rssSecond) = std::max(i < half ? rssFirst : rssSecond, r.rssKb);
     }
     if (soakRecords_.empty()) compMin = startMin = 0;
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"soak\":%d,\"races\":%d,\"won\":%d,\"persistent_components\":[%d,%d],"
-                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],\"ok\":%s,"
+                  "\"pools_at_race_start\":[%d,%d],\"pool_instances_max\":[%d,%d],"
+                  "\"rss_mb_max\":[%.1f,%.1f],\"unsaved\":%d,\"ok\":%s,"
                   "\"sim_seconds\":%.2f,\"wall_seconds\":%.3f}",
                   opts_.soakRaces, soakDone_, won, compMin, compMax, startMin, startMax, poolFirst,
-                  poolSecond, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
+                  poolSecond, static_cast<double>(rssFirst) / 1024.0, static_cast<double>(rssSecond) / 1024.0,
+                  unsaved_, ok ? "true" : "false", static_cast<double>(engine::Time::time), WallSeconds());
     return text;
+}
+
+std::string GameSession::CampaignSummary() const {
+    game::PlayerData& profile = game::PlayerData::Instance();
+    std::string s = "{\"campaign\":" + std::to_string(opts_.campaignRaces) + "," + campaign_->SummaryFields();
+    s += ",\"coins_earned\":" + std::to_string(campaignCoins_);
+    s += ",\"level\":" + std::to_string(profile.GetCurrentChallengeLevel());
+    char tail[96];
+    std::snprintf(tail, sizeof tail, ",\"sim_seconds\":%.2f,\"wall_seconds\":%.2f}",
+                  static_cast<double>(engine::Time::time), WallSeconds());
+    return s + tail;
 }
 
 bool GameSession::BeforeFrame() {
     if (rc_ != 0) return false;
+    if (const int signal = engine::StopSignals::Received()) {
+        engine::Log::Info("stopping on signal " + std::to_string(signal));
+        return false;
+    }
     const double now = engine::Time::time;
     if (script_) {
         ScriptWorldView view;
@@ -342,13 +470,25 @@ bool GameSession::BeforeFrame() {
             return false;
         }
         if (script_->QuitRequested()) return false;
+        // A script that ends waiting for a result has seen it printed: the run is over.
+        if (kind_ == SessionKind::Headless && opts_.soakRaces == 0 && script_->Done() &&
+            script_->EndsWaitingForResult())
+            return false;
     }
     if (pilot_) pilot_->Feed(*world_, now);
+    if (campaign_ && !campaign_->Feed(*world_, now)) {
+        std::fprintf(stderr, "mecharally: %s\n", campaign_->error().c_str());
+        rc_ = 1;
+        return false;
+    }
     return true;
 }
 
 bool GameSession::AfterFrame() {
     watcher_.Observe(*world_);
+    // The player hears about what went wrong with their data.
+    if (!notice_ && kind_ != SessionKind::Headless && engine::Notices::Unshown() > 0)
+        notice_ = NoticeBox::Create(*world_);
     const bool inView = RaceInView();
     if (inView && !raceInView_) {
         // Pictures of a race are planned by this frame number.
@@ -358,10 +498,19 @@ bool GameSession::AfterFrame() {
         engine::Log::Info(text);
     }
     raceInView_ = inView;
+    if (!menuSeen_ && MenuReady()) {
+        menuSeen_ = true;
+        char text[96];
+        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)", engine::Time::frameCount,
+                      static_cast<double>(engine::Time::time));
+        engine::Log::Info(text);
+    }
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());
     if (watcher_.TakeResult()) {
         ReportResult();
-        if (opts_.soakRaces > 0) {
+        if (campaign_) {
+            if (results_ >= opts_.campaignRaces) return false;
+        } else if (opts_.soakRaces > 0) {
             ++soakDone_;
             if (soakDone_ >= opts_.soakRaces) return false;
             RequestRace(NextSoakRace());
@@ -370,18 +519,30 @@ bool GameSession::AfterFrame() {
             return false;
         }
     }
+    // A script that drives the menus alone ends the headless run when its last line has run.
+    if (kind_ == SessionKind::Headless && !game_ && !campaign_ && script_ && script_->Done()) return false;
     return !OverBudget();
 }
 
 bool GameSession::OverBudget() {
+    // A headless run of frames only (no race) ends with its frames; it stops sooner only when
+    // --max-seconds asks. A window without a race of its own is the player's and has no limit.
+    if (!game_ && (kind_ != SessionKind::Headless || opts_.maxSeconds <= 0.0)) return false;
     double maxSeconds = opts_.maxSeconds;
     if (maxSeconds <= 0.0) {
         // A player may take as long as they like; only unattended runs have a default limit.
         if (kind_ != SessionKind::Headless) return false;
         maxSeconds = kDefaultMaxSeconds;
     }
-    const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : 0.0;
-    if (!game_ || engine::Time::time - budgetFrom <= maxSeconds) return false;
+    // A soak's budget is per race, a campaign's from one result to the next.
+    const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : campaign_ ? lastResultAt_ : 0.0;
+    if (engine::Time::time - budgetFrom <= maxSeconds) return false;
+    if (!game_ && !campaign_) {
+        std::fprintf(stderr, "mecharally: stopped after %.0f seconds of game time (--max-seconds)\n",
+                     maxSeconds);
+        rc_ = 1;
+        return true;
+    }
     std::string what =
         script_ && !script_->Pending().empty() ? " (the script is at " + script_->Pending() + ")" : "";
     std::fprintf(stderr, "mecharally: no result after %.0f seconds of game time%s\n", maxSeconds,
@@ -392,12 +553,17 @@ bool GameSession::OverBudget() {
 
 int GameSession::Finish(int framesRun) {
     if (kind_ != SessionKind::Headless) return rc_;
+    if (campaign_) {
+        std::printf("%s\n", CampaignSummary().c_str());
+        return rc_ == 0 && results_ >= opts_.campaignRaces ? 0 : 1;
+    }
     if (!game_) {
         std::printf("{\"frames\":%d,\"time\":%.3f}\n", framesRun, static_cast<double>(engine::Time::time));
         return rc_;
     }
     if (opts_.soakRaces > 0) {
-        bool ok = rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat();
+        bool ok =
+            rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat() && unsaved_ == 0;
         std::printf("%s\n", SoakSummary(ok).c_str());
         return ok ? 0 : 1;
     }

@@ -26,6 +26,8 @@ class World;
 namespace app {
 
 class BoxPilot;
+class CampaignPilot;
+class NoticeBox;
 class ScriptPlayer;
 class TempProfile;
 
@@ -62,6 +64,14 @@ class GameSession {
     bool AfterFrame();
     // Prints what the run ends with (the soak summary, a frames line) and returns the exit code.
     int Finish(int framesRun);
+    // Ends the game: the world goes (writing the profile as it does), then the profile, the
+    // back-ends and a temporary profile folder. The destructor does it too.
+    void Close();
+    // Why Prepare refused to start on the data folder ("" when it did not): the folder is
+    // unusable, or another game holds it.
+    const std::string& startupProblem() const { return startupProblem_; }
+    // Results that could not be stored.
+    int unsaved() const { return unsaved_; }
 
     engine::World& world() { return *world_; }
     // 0 so far, or the exit code of a failure (1 the run failed).
@@ -73,6 +83,8 @@ class GameSession {
     bool Racing() const;
     // Results printed so far.
     int results() const { return results_; }
+    // The menu scene is up with its boxes and the loading screen has gone: a player can press.
+    bool MenuReady() const;
 
   private:
     // What one soak race measured, for the summary.
@@ -84,11 +96,15 @@ class GameSession {
         // every scene) and at the score screen.
         int poolsAtStart = 0;
         int poolInstances = 0;
+        // Resident memory of the process when the race scene has just been loaded, in kB.
+        long rssKb = 0;
     };
 
     bool UsesTempProfile() const;
+    // Checks and locks the data folder; false (with the line printed) when the game must not
+    // start on it.
+    bool TakeDataDirectory();
     bool ValidateChoice(std::string& error) const;
-    bool MenuReady() const;
     RaceRequest FirstRace();
     void RequestRace(const RaceRequest& request);
     RaceRequest NextSoakRace();
@@ -100,6 +116,7 @@ class GameSession {
     bool PoolsFlat() const;
     int PoolInstances() const;
     std::string SoakSummary(bool ok) const;
+    std::string CampaignSummary() const;
     double WallSeconds() const;
 
     const Options& opts_;
@@ -112,12 +129,22 @@ class GameSession {
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<BoxPilot> pilot_;
+    // `--campaign N`: the menus are pressed through by the campaign pilot.
+    std::unique_ptr<CampaignPilot> campaign_;
+    long long campaignCoins_ = 0;
+    double lastResultAt_ = 0.0;
     RaceWatcher watcher_;
     bool raceRequested_ = false;
     bool raceInView_ = false;
+    // The main menu has taken presses once (logged the first time).
+    bool menuSeen_ = false;
     // The scene loaded last is the race scene (its score screen included).
     bool raceSceneLoaded_ = false;
     int results_ = 0;
+    int unsaved_ = 0;
+    bool closed_ = false;
+    std::string startupProblem_;
+    NoticeBox* notice_ = nullptr;
     double raceStartedAt_ = 0.0;
     std::mt19937 soakRandom_;
     int soakDone_ = 0;

@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
+#include "engine/Notices.h"
 
 namespace app {
 
@@ -23,7 +24,12 @@ int HeadlessGame::Run() {
         loop.RunFrame();
         if (!session_->AfterFrame()) break;
     }
-    return session_->Finish(loop.framesRun());
+    rc = session_->Finish(loop.framesRun());
+    // The game's last save happens as the world goes.
+    session_->Close();
+    // What the run was meant to store was not (the reason is on stderr already).
+    if (rc == 0 && engine::Notices::NotStored() > 0) rc = 1;
+    return rc;
 }
 
 }  // namespace app

@@ -27,6 +27,24 @@ bool ScoreScreenCredited() {
     return score && score->isCredited && score->IsActiveAndEnabled();
 }
 
+// The player's time as the standings show it: in a race to the line the time the car crossed
+// it (the race clock runs on until the last car is in), otherwise the race clock, which stops
+// when the rule decides (the last Weedout slice, a time limit run out, the end of an endless run).
+double FinishingTime(const game::CarManager& race) {
+    const game::CarMove* car = race.playerCarMove;
+    switch (race.gameLevelModel) {
+        case game::GameLevelModel::Rank:
+        case game::GameLevelModel::DualMeet:
+        case game::GameLevelModel::LimitTime:
+            if (car && car->isFinish) return car->runningTime;
+            break;
+        case game::GameLevelModel::Weedout:
+        case game::GameLevelModel::WuJing:
+            break;
+    }
+    return race.playerUseTime;
+}
+
 // Numbers as JSON: finite, with a fixed number of decimals so that equal runs print equal lines.
 std::string Fixed(double v, int decimals) {
     if (!std::isfinite(v)) v = 0.0;
@@ -63,7 +81,7 @@ void RaceWatcher::Snapshot() {
     figures_.rule = std::string(game::GameLevelModelName(race->gameLevelModel));
     figures_.won = data->IsWin;
     figures_.rank = race->finalRank > 0 ? race->finalRank : data->rank();
-    figures_.time = race->playerUseTime;
+    figures_.time = FinishingTime(*race);
     figures_.propsUsed = data->itemUseCount();
     figures_.hitsTaken = data->beHitCount();
     figures_.stars = data->IsWin ? data->StarCount : 0;
@@ -103,13 +121,16 @@ bool RaceWatcher::TakeResult() {
     if (!active_ || reported_ || !ScoreScreenCredited()) return false;
     game::PlayerData& profile = game::PlayerData::Instance();
     figures_.coins = profile.GetItemNum(Item::Coin) - coinsBefore_;
+    const game::GameEndingScoreControllor* score = game::GameEndingScoreControllor::Instance;
+    figures_.raceCoins = score->creditedCoins;
+    figures_.starRewardCoins = game::GameEndingScoreControllor::StarRewardCoins(score->starRewards);
     figures_.eggs = profile.GetItemNum(Item::ColorEgg) - eggsBefore_;
     reported_ = true;
     active_ = false;
     return true;
 }
 
-std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const {
+std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds, bool saved) const {
     const RaceFigures& f = figures_;
     std::string line = "{";
     line += "\"level\":" + std::to_string(f.level);
@@ -119,6 +140,8 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"rank\":" + std::to_string(f.rank);
     line += ",\"time\":" + Fixed(f.time, 2);
     line += ",\"coins\":" + std::to_string(f.coins);
+    line += ",\"race_coins\":" + std::to_string(f.raceCoins);
+    line += ",\"star_rewards\":" + std::to_string(f.starRewardCoins);
     line += ",\"eggs\":" + std::to_string(f.eggs);
     line += ",\"distance\":" + Fixed(f.distance, 1);
     line += ",\"laps\":" + std::to_string(f.laps);
@@ -132,6 +155,7 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds) const
     line += ",\"props_held_at_end\":" + std::to_string(f.propsHeldAtEnd);
     line += ",\"hero\":" + std::to_string(f.hero);
     line += ",\"seed\":" + std::to_string(request_.seed);
+    line += ",\"saved\":" + std::string(saved ? "true" : "false");
     line += ",\"sim_seconds\":" + Fixed(simSeconds, 2);
     line += ",\"wall_seconds\":" + Fixed(wallSeconds, 3);
     line += "}";

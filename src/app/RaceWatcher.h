@@ -29,8 +29,13 @@ struct RaceFigures {
     std::string rule;
     bool won = false;
     int rank = 0;
+    // The player's finishing time, as the standings show it.
     double time = 0.0;
+    // Every coin the race credited; of those, the coins of the race itself (picked up, times the
+    // coin factor) and those of the star rewards.
     int coins = 0;
+    int raceCoins = 0;
+    int starRewardCoins = 0;
     int eggs = 0;
     double distance = 0.0;
     int laps = 0;
@@ -62,8 +67,8 @@ class RaceWatcher {
     bool Active() const { return active_; }
     const RaceFigures& figures() const { return figures_; }
     const RaceRequest& request() const { return request_; }
-    // The one-line JSON result.
-    std::string ResultLine(double simSeconds, double wallSeconds) const;
+    // The one-line JSON result; `saved` says whether the profile holding it was stored.
+    std::string ResultLine(double simSeconds, double wallSeconds, bool saved) const;
 
   private:
     void Snapshot();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/ButtonTouch.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
@@ -51,6 +52,8 @@ const char* KindWord(Kind kind) {
             return "button";
         case Kind::Box:
             return "box";
+        case Kind::Top:
+            return "top";
         case Kind::Node:
             return "node";
         case Kind::Racing:
@@ -77,22 +80,6 @@ const char* ActionWord(Action action) {
             return "quit";
     }
     return "";
-}
-
-// The first live button of this name that is active in the scene.
-engine::UIButton* FindButton(engine::World& world, const std::string& name) {
-    for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>())
-        if (b->node()->name() == name && !b->IsDestroyed()) return b;
-    return nullptr;
-}
-
-// The button's hit area when a touch at its centre would reach it now.
-engine::UIBoxCollider* Reachable(engine::World& world, engine::UIButton* button) {
-    if (!button || !button->isEnabled) return nullptr;
-    auto* box = button->GetComponent<engine::UIBoxCollider>();
-    if (!box || !box->IsActiveAndEnabled()) return nullptr;
-    engine::UIHit hit = engine::UIEventSystem::Instance().Raycast(world, box->ScreenCenter());
-    return hit.collider == box ? box : nullptr;
 }
 
 }  // namespace
@@ -162,12 +149,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             }
             if (kind == "box") {
                 line.kind = Kind::Box;
+            } else if (kind == "top") {
+                line.kind = Kind::Top;
             } else if (kind == "button") {
                 line.kind = Kind::Button;
             } else if (kind == "node") {
                 line.kind = Kind::Node;
             } else {
-                error = where + "wait needs box NAME, button NAME, node NAME, racing or result";
+                error = where + "wait needs box NAME, top NAME, button NAME, node NAME, racing or result";
                 return false;
             }
         } else if (kind == "key") {
@@ -201,7 +190,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
                 return false;
             }
             line.code = static_cast<int>(button);
-        } else if (line.kind == Kind::Box) {
+        } else if (line.kind == Kind::Box || line.kind == Kind::Top) {
             game::UISceneModuleType type;
             if (!game::ParseUISceneModuleType(line.name, &type)) {
                 error = where + "unknown box '" + line.name + "' (GameSkill, GamePause, GameEndingScore ...)";
@@ -262,6 +251,13 @@ bool ScriptPlayer::WaitMet(engine::World& world, const ScriptLine& line, const S
             const engine::Node* root =
                 boxes ? boxes->GetBoxRoot(static_cast<game::UISceneModuleType>(line.code)) : nullptr;
             return root && root->activeInHierarchy();
+        }
+        case Kind::Top: {
+            // The box on top of the scene's boxes, the one Back and the keys go to.
+            const game::UIModuleManager* boxes = game::UIModuleManager::Current();
+            const auto type = static_cast<game::UISceneModuleType>(line.code);
+            const engine::Node* root = boxes ? boxes->GetBoxRoot(type) : nullptr;
+            return boxes && boxes->curBoxType == type && root && root->activeInHierarchy();
         }
         case Kind::Button:
             return Reachable(world, FindButton(world, line.name)) != nullptr;

@@ -23,7 +23,7 @@ namespace app {
 
 struct ScriptLine {
     enum class Action { Press, Release, Tap, Wait, Quit };
-    enum class Kind { None, Key, Pad, Button, Box, Node, Racing, Result };
+    enum class Kind { None, Key, Pad, Button, Box, Top, Node, Racing, Result };
 
     int lineNumber = 0;
     // Seconds; after the line before when `relative`.
@@ -57,6 +57,11 @@ class ScriptPlayer {
     bool Feed(engine::World& world, double now, const ScriptWorldView& view);
     // Every line has run.
     bool Done() const { return next_ >= lines_.size() && pendingReleases_.empty(); }
+    // The last line waits for a result: once it has run, the result it waited for is printed.
+    bool EndsWaitingForResult() const {
+        return !lines_.empty() && lines_.back().action == ScriptLine::Action::Wait &&
+               lines_.back().kind == ScriptLine::Kind::Result;
+    }
     // A quit line has run.
     bool QuitRequested() const { return quit_; }
     const std::string& error() const { return error_; }

@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
 #include "app/SdlInput.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
 #include "game/services/PlatformSetting.h"
@@ -46,6 +48,14 @@ bool ShowsAWindow(std::string& why) {
     return true;
 }
 
+// The notices the window did not show, in one message box the player closes.
+void ShowUnshownNotices() {
+    std::string text;
+    while (std::optional<std::string> next = engine::Notices::TakeNext())
+        text += (text.empty() ? "" : "\n\n") + *next;
+    if (!text.empty()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Mecha Rally", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
@@ -54,7 +64,12 @@ WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_
       session_(std::make_unique<GameSession>(
           opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() {
+    // The last saves happen as the game closes, after the window has gone: what went wrong with
+    // them (or was never shown) is said in a box of its own.
+    session_.reset();
+    if (opts_.benchFrames == 0) ShowUnshownNotices();
+}
 
 int WindowedGame::Run() {
     std::string why;
@@ -63,7 +78,13 @@ int WindowedGame::Run() {
         return 1;
     }
     int rc = session_->Prepare();
-    if (rc != 0) return rc;
+    if (rc != 0) {
+        // The player started the game from a desktop and may never see stderr.
+        if (!session_->startupProblem().empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mecha Rally", session_->startupProblem().c_str(),
+                                     nullptr);
+        return rc;
+    }
     const bool bench = opts_.benchFrames > 0;
     SdlInput input;
 
@@ -86,7 +107,9 @@ int WindowedGame::Run() {
         session_->Boot();
     };
     wo.hooks.beforeFrame = [this] { return session_->BeforeFrame(); };
-    wo.hooks.afterFrame = [this, bench] { return session_->AfterFrame() && (!bench || BenchGoesOn()); };
+    wo.hooks.afterFrame = [this, bench] {
+        return session_->AfterFrame() && (!bench || BenchGoesOn()) && (!opts_.benchMenu || menuMs_ < 0.0);
+    };
 
     std::string error;
     const int shown = render::RunWindowed(session_->world(), wo, &error);
@@ -133,6 +156,17 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
             ++bootFrames_;
         else
             benchEnded_ = true;
+    }
+    if (menuMs_ < 0.0 && session_->MenuReady()) {
+        menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+        engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
+                          " ms after launch");
+        if (opts_.benchMenu) {
+            std::printf("start-up: first frame %.0f ms, main menu interactive %.0f ms after launch\n",
+                        firstFrameMs_, menuMs_);
+            std::printf("{\"first_frame_ms\":%.0f,\"menu_interactive_ms\":%.0f}\n", firstFrameMs_, menuMs_);
+            std::fflush(stdout);
+        }
     }
     if (watcher_) watcher_(framesDrawn_, stats);
 }

@@ -45,6 +45,8 @@ class WindowedGame {
     std::function<void(int, const render::FrameStats&)> watcher_;
     int framesDrawn_ = 0;
     double firstFrameMs_ = -1.0;
+    // Launch → the main menu taking presses (ms); -1 until then.
+    double menuMs_ = -1.0;
     FrameBench bench_;
     int bootFrames_ = 0;
     // Prefab instances built before the frame just drawn; the timed race has ended.

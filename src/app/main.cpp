@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/StopSignals.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentTables.h"
 #include "game/sound/AudioContainer.h"
@@ -58,6 +60,9 @@ void HoldGraphicsDriver() {
 int main(int argc, char** argv) {
     // The time to the first frame is counted from here.
     const auto launched = std::chrono::steady_clock::now();
+    // A file-size limit makes the write that passes it fail (and the game say so) instead of
+    // killing the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options opts;
     std::string error;
     if (!app::ParseCommandLine(argc, argv, opts, error)) {
@@ -75,9 +80,18 @@ int main(int argc, char** argv) {
     }
     if (opts.checkContent) return CheckContent(opts);
     if (opts.soundTest) return SoundTest(opts);
-    if (opts.headless) return app::RunHeadless(opts);
+    if (opts.headless) {
+        const int rc = app::RunHeadless(opts);
+        // Stopped by a signal: the game has cleaned up; now leave as the signal would have.
+        engine::StopSignals::ReRaise();
+        return rc;
+    }
     HoldGraphicsDriver();
-    if (!opts.screenshotFile.empty()) return app::RunScreenshot(opts);
+    if (!opts.screenshotFile.empty()) {
+        const int rc = app::RunScreenshot(opts);
+        engine::StopSignals::ReRaise();
+        return rc;
+    }
     app::WindowedGame game(opts, launched);
     return game.Run();
 }

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "audio/AudioSynth.h"
 #include "audio/WavFile.h"
@@ -26,9 +30,31 @@ bool OpenMixer() {
     return Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceBuffer) == 0;
 }
 
+// alsa-lib prints every step of a failed device look-up to stderr (eight lines and more on a
+// machine without a card). Its error handler is set through the library SDL loads itself, so no
+// ALSA headers are needed. The steps are dropped: what went wrong reaches our log in SDL's error
+// text, and the one line that says there is no sound device is ours.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Kept loaded for the rest of the run, so the handler stays set whenever SDL opens ALSA.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(&DropAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    QuietAlsa();
     bool dummy = false;
     bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
     if (!open) {
@@ -207,6 +233,9 @@ bool SdlAudioBackend::IsPlaying(int voice) {
 
 void InstallDeviceBackend() {
     if (auto device = SdlAudioBackend::Open()) {
+        // The one line a player sees about it (with --dev the log has said it already).
+        if (device->IsDummy() && !engine::Log::Console())
+            std::fprintf(stderr, "mecharally: no sound device, the game plays silently\n");
         engine::AudioBackend::Install(std::move(device));
         return;
     }

@@ -46,7 +46,13 @@ int PlayClips(const std::vector<const engine::AudioItem*>& items, bool walk) {
         std::fprintf(stderr, "mecharally: no sound device could be opened\n");
         return 1;
     }
-    if (device->IsDummy()) std::fprintf(stderr, "mecharally: no sound device, nothing will be heard\n");
+    if (device->IsDummy()) {
+        // Playing into the silent stand-in would only take the clips' time for nothing.
+        std::fprintf(stderr,
+                     "mecharally: no sound device, nothing can be heard; --wav-dir DIR writes the clips "
+                     "as WAV files instead\n");
+        return 1;
+    }
     for (const engine::AudioItem* item : items) {
         std::printf("%s (%.2f s)\n", item->id.c_str(), static_cast<double>(item->length));
         std::fflush(stdout);

@@ -5,11 +5,14 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 
 namespace engine {
 namespace {
 
 bool gLoaded = false;
+// The file exists but could not be read: it is kept as it is, and this run writes nothing over it.
+bool gReadFailed = false;
 const char* kFileName = "settings.txt";
 
 std::string Escape(const std::string& s) {
@@ -57,6 +60,7 @@ std::map<std::string, Settings::Value>& Settings::Store() {
 
 void Settings::Reload() {
     gLoaded = false;
+    gReadFailed = false;
     Store().clear();
     EnsureLoaded();
 }
@@ -64,11 +68,26 @@ void Settings::Reload() {
 void Settings::EnsureLoaded() {
     if (gLoaded) return;
     gLoaded = true;
-    auto text = Files::ReadText(Files::DataPath(kFileName));
-    if (!text) return;
-    std::istringstream in(*text);
+    const std::string path = Files::DataPath(kFileName);
+    Files::ReadResult read = Files::Read(path);
+    if (read.failed()) {
+        gReadFailed = true;
+        Notices::Report("the settings file " + path + " could not be read (" + read.error +
+                        "); it was left as it is, and settings changed in this run will not be kept");
+        return;
+    }
+    if (!read.ok()) return;
+    LoadText(read.text);
+}
+
+int Settings::LoadText(const std::string& text) {
+    gLoaded = true;
+    gReadFailed = false;
+    Store().clear();
+    std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    int skipped = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.empty()) continue;
@@ -77,17 +96,38 @@ void Settings::EnsureLoaded() {
         if (b == std::string::npos || b != a + 2 ||
             (line[a + 1] != 's' && line[a + 1] != 'i' && line[a + 1] != 'f')) {
             Log::Warning("settings: line " + std::to_string(lineNo) + " is malformed and was skipped");
+            ++skipped;
             continue;
         }
         Store()[Unescape(line.substr(0, a))] = Value{line[a + 1], Unescape(line.substr(b + 1))};
     }
+    return skipped;
+}
+
+std::string Settings::Text() {
+    EnsureLoaded();
+    std::string out;
+    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
+    return out;
 }
 
 bool Settings::Save() {
     EnsureLoaded();
-    std::string out;
-    for (const auto& [k, v] : Store()) out += Escape(k) + "\t" + v.type + "\t" + Escape(v.text) + "\n";
-    return Files::WriteTextAtomic(Files::DataPath(kFileName), out);
+    const std::string path = Files::DataPath(kFileName);
+    if (gReadFailed) {
+        Notices::ReportNotStored("the settings were not saved: " + path +
+                                 " could not be read at the start and is kept as it is");
+        return false;
+    }
+    std::string error;
+    if (Files::WriteTextAtomic(path, Text(), &error)) return true;
+    Notices::ReportNotStored("the settings could not be saved to " + path + ": " + error);
+    return false;
+}
+
+bool Settings::ReadFailed() {
+    EnsureLoaded();
+    return gReadFailed;
 }
 
 bool Settings::HasKey(const std::string& key) {

@@ -18,8 +18,16 @@ class Settings {
     static void SetFloat(const std::string& key, float value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the settings file now (changes are also saved when set).
+    // Writes the settings file now (changes are also saved when set); false when it was not
+    // written. A file that exists but could not be read is never written over in that run.
     static bool Save();
+    // The settings file exists but could not be read (its values are unknown this run).
+    static bool ReadFailed();
+    // The settings as the file holds them.
+    static std::string Text();
+    // Replaces the settings with those of `text`, in the file's form (tests, fuzzing); nothing
+    // is read or written. Malformed lines are skipped with a warning; returns how many.
+    static int LoadText(const std::string& text);
     // Reads the file again (after the data directory changed).
     static void Reload();
 

@@ -2,9 +2,11 @@
 
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
@@ -14,6 +16,7 @@ namespace game {
 
 void ResetProcessState() {
     engine::Time::Reset();
+    engine::WallClock::Clear();
     engine::Screen::SetSize(1280, 720);
     engine::Input::Reset();
     engine::UIEventSystem::Instance().Reset();
@@ -23,6 +26,7 @@ void ResetProcessState() {
     QualitySetting::ClearDeviceInfo();
     QualitySetting::deviceQualityLevel = DeviceQualityLevel::High;
     PublicSceneObject::ComputeGridSize(1280, 720);
+    CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
 }
 

@@ -87,10 +87,10 @@ LeaderboardService::Answer LeaderboardService::Handle(const Query& query) {
     Call call{query, {}, std::nullopt, Now()};
     if (query.size() > kMaxParameters) return call.Failure(p::kTooLarge, "too many parameters");
     for (const auto& [key, value] : query) {
-        if (query.count(key) > 1)
-            return call.Failure(p::kBadParameter, "parameter " + key + " is given twice");
-        if (value.size() > kMaxValueBytes)
-            return call.Failure(p::kTooLarge, "parameter " + key + " is too long");
+        // The answer names a key only when it is a plain short word, never echoing odd bytes.
+        std::string name = IsWord(key, 16) && !key.empty() ? "parameter " + key : std::string("a parameter");
+        if (query.count(key) > 1) return call.Failure(p::kBadParameter, name + " is given twice");
+        if (value.size() > kMaxValueBytes) return call.Failure(p::kTooLarge, name + " is too long");
     }
     call.function = call.Value(p::kFunction);
     if (!IsWord(call.function, 8)) call.function = "?";

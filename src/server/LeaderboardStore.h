@@ -1,17 +1,16 @@
 #pragma once
-// The leaderboard's storage: one SQLite database file, its schema created on first open. Every
-// statement is prepared with bound parameters; player text never becomes SQL. Safe to use from
-// several server threads (one connection behind a lock).
+// The leaderboard's storage, whichever database holds it: an SQLite file (the default, see
+// SqliteStore) or a PostgreSQL database that several servers share (see PostgresStore). Every
+// store keeps the same schema and rules: a score and the player's total change in one
+// transaction, tokens only as digests, player text only as bound parameters. Safe to use from
+// several server threads.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace leaderboard {
 
@@ -34,40 +33,44 @@ class LeaderboardStore {
         int node = 0;
     };
 
-    // Opens (creating when missing) the database; nothing, with `error` set, when it cannot.
-    static std::unique_ptr<LeaderboardStore> Open(const std::string& path, LogFn log, std::string* error);
-    ~LeaderboardStore();
+    // Opens the store that `address` names, creating or migrating its schema: a
+    // "postgresql://" (or "postgres://") URL names a PostgreSQL database, anything else an SQLite
+    // file. A database server that cannot be reached yet is tried again for up to `waitSeconds`.
+    // Nothing, with `error` set, when it cannot.
+    static std::unique_ptr<LeaderboardStore> Open(const std::string& address, LogFn log, std::string* error,
+                                                  double waitSeconds = 0);
+    // Whether `address` names a PostgreSQL database.
+    static bool IsPostgres(const std::string& address);
+    // The address as a log line may show it (a URL without its password).
+    static std::string Describe(const std::string& address);
+
+    LeaderboardStore() = default;
+    virtual ~LeaderboardStore() = default;
     LeaderboardStore(const LeaderboardStore&) = delete;
     LeaderboardStore& operator=(const LeaderboardStore&) = delete;
 
     // Adds a player known by the digest of its token; false on a storage failure.
-    bool AddPlayer(const std::string& tokenDigest, const std::string& channel, int64_t now);
+    virtual bool AddPlayer(const std::string& tokenDigest, const std::string& channel, int64_t now) = 0;
     // The player holding this token digest, if any; `failed` is set on a storage failure.
-    std::optional<Player> FindPlayer(const std::string& tokenDigest, bool* failed);
+    virtual std::optional<Player> FindPlayer(const std::string& tokenDigest, bool* failed) = 0;
     // Adds `score` to the player's total and records the submission; the new total.
-    std::optional<int64_t> AddScore(int64_t player, int64_t score, const std::string& data, int64_t now);
-    bool UpdateInfo(int64_t player, const std::string& nick, const std::string& email);
+    virtual std::optional<int64_t> AddScore(int64_t player, int64_t score, const std::string& data,
+                                            int64_t now) = 0;
+    virtual bool UpdateInfo(int64_t player, const std::string& nick, const std::string& email) = 0;
     // The best `count` players with a score above 0, best first (ties: earliest registered).
-    std::optional<std::vector<Entry>> Top(int count);
+    virtual std::optional<std::vector<Entry>> Top(int count) = 0;
     // Up to `count` players with a nick, other than `exclude`, in random order.
-    std::optional<std::vector<Entry>> RandomPlayers(int64_t exclude, int count);
-    bool StartPlay(int64_t player, int64_t now);
+    virtual std::optional<std::vector<Entry>> RandomPlayers(int64_t exclude, int count) = 0;
+    virtual bool StartPlay(int64_t player, int64_t now) = 0;
     // Records a level event; a won level above the player's best raises it.
-    bool LogLevel(int64_t player, int type, int level, int64_t now);
+    virtual bool LogLevel(int64_t player, int type, int level, int64_t now) = 0;
     // The e-mail stored for a player (for tests and maintenance).
-    std::optional<std::string> Email(int64_t player);
+    virtual std::optional<std::string> Email(int64_t player) = 0;
     // Number of plays started by a player (for tests and maintenance).
-    std::optional<int64_t> Plays(int64_t player);
+    virtual std::optional<int64_t> Plays(int64_t player) = 0;
 
-  private:
-    LeaderboardStore(sqlite3* db, LogFn log) : db_(db), log_(std::move(log)) {}
-    bool CreateSchema(std::string* error);
-    bool Exec(const char* sql);
-    void Fail(const char* what);
-
-    sqlite3* db_;
-    LogFn log_;
-    std::mutex mutex_;
+    // The schema version this server writes.
+    static constexpr int kSchemaVersion = 1;
 };
 
 }  // namespace leaderboard

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/WallClock.h"
 
 namespace {
 
@@ -56,13 +57,16 @@ TEST(CommandLine, AScreenshotAndABenchmarkAreRead) {
     EXPECT_EQ(bench.opts.raceLevel, 5);
 }
 
-TEST(CommandLine, WithoutARaceTheWindowStillTakesTheHeroAutopilotAndScript) {
-    // The window goes on into the profile's race, so these need no --race there.
-    Parsed p = Parse({"--hero", "101", "--autopilot"});
-    EXPECT_TRUE(p.ok) << p.error;
-    Parsed headless = Parse({"--headless", "--autopilot"});
-    EXPECT_FALSE(headless.ok);
-    EXPECT_NE(headless.error.find("need --race LEVEL"), std::string::npos) << headless.error;
+TEST(CommandLine, WithoutARaceAScriptDrivesTheMenusButAHeroOrTheAutopilotNeedARace) {
+    // The game opens on the main menu: a script can press its way on from there.
+    EXPECT_TRUE(Parse({"--script", "menus.script"}).ok);
+    EXPECT_TRUE(Parse({"--headless", "--script", "menus.script"}).ok);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--hero", "101"}, {"--autopilot"}, {"--headless", "--autopilot"}}) {
+        Parsed p = Parse(args);
+        EXPECT_FALSE(p.ok) << args.front();
+        EXPECT_NE(p.error.find("need --race LEVEL"), std::string::npos) << p.error;
+    }
 }
 
 TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
@@ -86,6 +90,12 @@ TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
         {{"--bench-frames", "10", "--headless"}, "drop --headless"},
         {{"--headless", "--fullscreen"}, "drop --headless"},
         {{"--soak", "3"}, "--soak runs the headless game; add --headless"},
+        // Nothing would ever end these runs.
+        {{"--headless"}, "--headless needs something that ends the run"},
+        {{"--headless", "--seed", "4", "--max-seconds", "10"},
+         "--headless needs something that ends the run"},
+        {{"--wav-dir", "/tmp/clips"}, "--wav-dir writes the clips of --sound-test; add --sound-test"},
+        {{"--headless", "--frames", "5", "--wav-dir", "/tmp/clips"}, "add --sound-test"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -95,9 +105,52 @@ TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
     }
 }
 
+TEST(CommandLine, EveryHeadlessRunThatEndsIsAccepted) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--headless", "--frames", "5"},
+                                               {"--headless", "--race", "1"},
+                                               {"--headless", "--endless", "--max-seconds", "60"},
+                                               {"--headless", "--soak", "2"},
+                                               {"--headless", "--check-content"},
+                                               {"--sound-test", "--wav-dir", "/tmp/clips"}}) {
+        SCOPED_TRACE(args[1]);
+        Parsed p = Parse(args);
+        EXPECT_TRUE(p.ok) << p.error;
+    }
+}
+
 TEST(CommandLine, HelpNamesTheWindowOptionsAndTheControls) {
     const std::string help = app::HelpText();
     for (const char* needle : {"--width W --height H", "--fullscreen", "--screenshot FILE",
                                "--bench-frames N", "F11", "arrows steer", "Space fires"})
         EXPECT_NE(help.find(needle), std::string::npos) << needle;
+}
+
+TEST(CommandLine, NowTakesALocalDateAndTime) {
+    Parsed p = Parse({"--headless", "--frames", "1", "--now", "2026-01-15T10:00:00"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.nowSet);
+    EXPECT_EQ(p.opts.now, engine::WallClock::ParseLocal("2026-01-15T10:00:00").value_or(-1));
+    EXPECT_FALSE(Parse({}).opts.nowSet);
+    for (const char* bad : {"2026-01-15", "tomorrow", "2026-02-30T10:00:00"}) {
+        Parsed refused = Parse({"--now", bad});
+        EXPECT_FALSE(refused.ok) << bad;
+        EXPECT_NE(refused.error.find("--now needs a local date and time YYYY-MM-DDTHH:MM:SS"),
+                  std::string::npos)
+            << refused.error;
+    }
+    EXPECT_NE(app::HelpText().find("--now YYYY-MM-DDTHH:MM:SS"), std::string::npos);
+}
+
+TEST(CommandLine, RaceNextIsTheHighestUnlockedLevel) {
+    Parsed p = Parse({"--headless", "--race", "next", "--autopilot"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.raceNext);
+    EXPECT_EQ(p.opts.raceLevel, 0);
+    Parsed last = Parse({"--headless", "--race", "next", "--race", "4"});
+    ASSERT_TRUE(last.ok) << last.error;
+    EXPECT_FALSE(last.opts.raceNext) << "the last --race counts";
+    EXPECT_EQ(last.opts.raceLevel, 4);
+    EXPECT_FALSE(Parse({"--headless", "--race", "next", "--endless"}).ok);
+    EXPECT_FALSE(Parse({"--headless", "--race", "nxt"}).ok);
 }

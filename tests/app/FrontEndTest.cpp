@@ -141,7 +141,7 @@ TEST_F(FrontEndTest, TheScreenshotCommandWritesAPngOfTheAskedSize) {
     EXPECT_NE(bad.err.find("could not write"), std::string::npos) << bad.err;
 }
 
-TEST_F(FrontEndTest, WithoutARaceTheGameRacesTheHighestLevelTheProfileHasUnlocked) {
+TEST_F(FrontEndTest, WithoutARaceTheGameOpensOnTheMainMenu) {
     const std::string data = (dir / "progress").string();
     {
         game::PlayerData& profile = gametest::LoadProfileFrom(data);
@@ -154,13 +154,9 @@ TEST_F(FrontEndTest, WithoutARaceTheGameRacesTheHighestLevelTheProfileHasUnlocke
         gametest::RunProgram({"--screenshot", (dir / "level.png").string(), "--frames", "200", "--width",
                               "96", "--height", "54", "--seed", "2", "--dev", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("race: level 4, the highest the profile has unlocked"), std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("race in view at frame"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("Start the level\xef\xbc\x9a"
-                           "4"),
-              std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("main menu interactive at frame"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("race in view at frame"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Start the level"), std::string::npos) << run.err;
 }
 
 TEST_F(FrontEndTest, TheFrameBenchTimesTheRaceFramesAskedFor) {

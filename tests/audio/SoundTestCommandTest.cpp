@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -45,4 +46,12 @@ TEST(SoundTestCommand, UnknownIdIsRefused) {
     engine::AudioBank bank = SmallBank();
     EXPECT_EQ(audio::RunSoundTest(bank, "three", "/nonexistent-dir-never-made"), 2);
     EXPECT_FALSE(fs::exists("/nonexistent-dir-never-made"));
+}
+
+TEST(SoundTestCommand, WithoutASoundDeviceNothingIsPlayedForNothing) {
+    // SDL's silent stand-in is all there is: the test says so and ends at once.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::AudioBank bank = SmallBank();
+    EXPECT_EQ(audio::RunSoundTest(bank, "", ""), 1);
+    unsetenv("SDL_AUDIODRIVER");
 }

@@ -117,6 +117,30 @@ void Replace(ContentTables& t, const std::string& table, const std::string& text
     it->second();
 }
 
+TEST(ShippedContent, ARepeatedRowIdOrColumnIsAProblem) {
+    struct Case {
+        const char* table;
+        std::string edit;
+        const char* problem;
+    };
+    const std::string levels =
+        engine::Files::ReadText(engine::Files::AssetPath("Data/GameLevelData.csv")).value();
+    const std::string header = levels.substr(0, levels.find('\r'));
+    const Case cases[] = {
+        {"GameLevelData", levels + "\r3,1,60,1,201,Rank,,,1\r", "Data/GameLevelData: row 3 appears twice"},
+        {"GameLevelData", header + ",UseTime" + levels.substr(header.size()),
+         "Data/GameLevelData: column UseTime appears twice"},
+    };
+    for (const Case& c : cases) {
+        ContentTables t = ContentTables::LoadShipped();
+        Replace(t, c.table, c.edit);
+        std::vector<std::string> problems = ContentCheck::Run(t);
+        bool named = false;
+        for (const std::string& p : problems) named |= p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(named) << c.problem << "; got:" << Join(problems);
+    }
+}
+
 struct BrokenCase {
     const char* table;
     const char* row;
@@ -159,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "control points 1 and 2 coincide"},
         BrokenCase{"RoadData", "2", "Content", "0*0*0^800*0*0^800*0*800", "at least 4 control points"},
         BrokenCase{"RoadData", "3", "Content", "0*0*0^100*0*0^100*0*100^0*0*100", "outside 1500"},
+        BrokenCase{"RoadData", "3", "Content", "0*0*0^3e38*0*0^3e38*0*3e38^0*0*3e38",
+                   "units long, outside 1500"},
         BrokenCase{"RoadData", "4", "Content", "0*0*0^100*0^100*0*100^0*0*100",
                    "point 2 '100*0' is not x*y*z"},
         BrokenCase{"ModelData", "101", "PrefabName", "GhostKart",

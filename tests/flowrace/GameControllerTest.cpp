@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "engine/AudioBackend.h"
@@ -22,6 +25,7 @@
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "race/RaceTestSupport.h"
+#include "race/StandInBoxes.h"
 
 using game::GameController;
 using game::HintInGameControllor;
@@ -57,7 +61,8 @@ class GameControllerTest : public ::testing::Test {
         camera = race.world.CreateNode("MainCamera")->AddComponent<game::CarCameraFollow>();
         camera->target = car;
         camera->carMove = car->AddComponent<game::CarMove>();
-        race.Step();
+        racetest::StandInBoxes::Create(boxes);
+        race.Step(20);
         boxes->curBoxType = UISceneModuleType::GamePlayerUI;
     }
     ~GameControllerTest() override {
@@ -69,6 +74,7 @@ class GameControllerTest : public ::testing::Test {
     // Seconds of frames of 0.02 s.
     void Run(float seconds) { race.Step(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
+    racetest::StandInBoxes standIns;
     racetest::RaceTables tables;
     racetest::RaceWorld race;
     game::GameUIManager* boxes = nullptr;
@@ -225,9 +231,12 @@ TEST_F(GameControllerTest, RestartLoadsTheRaceSceneAgain) {
     race.world.scenes().Register("GameScene", [&](engine::World&) { ++built; });
     // The restart writes the profile: into a directory of this test's own.
     const std::string before = engine::Files::DataDirectory();
-    engine::Files::SetDataDirectory(::testing::TempDir() + "flowrace-restart");
+    std::string dir = (std::filesystem::temp_directory_path() / "mr-flowrace-restart-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    engine::Files::SetDataDirectory(dir);
     controller->RestartGame();
     engine::Files::SetDataDirectory(before);
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
     race.Step(8);
     EXPECT_EQ(built, 1);

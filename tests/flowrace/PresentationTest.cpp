@@ -22,6 +22,7 @@
 #include "game/services/QualitySetting.h"
 #include "game/ui/GameUIManager.h"
 #include "race/RaceTestSupport.h"
+#include "race/StandInBoxes.h"
 
 using game::CarCameraFollow;
 using game::CarMove;
@@ -46,6 +47,7 @@ class PresentationTest : public ::testing::Test {
 
     engine::SpawnPool& Pool(const char* name) { return race.world.pools().Get(name); }
 
+    racetest::StandInBoxes standIns;
     racetest::RaceTables tables;
     racetest::RaceWorld race;
 };
@@ -79,6 +81,7 @@ TEST_F(PresentationTest, TheOpeningSweepStartsBesideTheCarAndTakesThreePointSixS
         SCOPED_TRACE("heading " + std::to_string(c.heading));
         engine::Node* boxesNode = race.world.CreateNode("GameUIManager");
         auto* boxes = boxesNode->AddComponent<game::GameUIManager>();
+        racetest::StandInBoxes::Create(boxes);
         boxes->curBoxType = game::UISceneModuleType::GamePlayerUI;
         CameraRig rig = MakeCameraRig(race.world, c.heading);
         CarCameraFollow* cam = rig.camera;

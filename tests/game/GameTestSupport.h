@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,21 +100,33 @@ struct ProgramRun {
     }
 };
 
-// Runs the program with `args` (no shell); its standard error is kept apart.
-inline ProgramRun RunProgram(const std::vector<std::string>& args) {
-    ProgramRun run;
+// A run of the program still going.
+struct StartedProgram {
+    pid_t pid = -1;
+    int outFd = -1;
+    std::string errFile;
+};
+
+// Starts the program with `args` (no shell); its standard error goes to a file of its own.
+// `inChild` runs in the child just before the program starts (limits, environment).
+inline StartedProgram StartProgram(const std::vector<std::string>& args,
+                                   const std::function<void()>& inChild = {}) {
+    static int runs = 0;
+    StartedProgram started;
     const std::string program = ProgramPath();
-    const std::string errFile = (std::filesystem::temp_directory_path() /
-                                 ("mr-game-test-stderr-" + std::to_string(::getpid()) + ".txt"))
-                                    .string();
+    started.errFile =
+        (std::filesystem::temp_directory_path() /
+         ("mr-game-test-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".txt"))
+            .string();
     int outPipe[2];
-    if (::pipe(outPipe) != 0) return run;
+    if (::pipe(outPipe) != 0) return started;
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(outPipe[1], 1);
         ::close(outPipe[0]);
         ::close(outPipe[1]);
-        if (std::FILE* err = std::fopen(errFile.c_str(), "w")) ::dup2(fileno(err), 2);
+        if (std::FILE* err = std::fopen(started.errFile.c_str(), "w")) ::dup2(fileno(err), 2);
+        if (inChild) inChild();
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -123,18 +136,41 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args) {
         ::_exit(127);
     }
     ::close(outPipe[1]);
+    started.pid = child;
+    started.outFd = outPipe[0];
+    return started;
+}
+
+// What the started program has written to its standard error so far.
+inline std::string ErrorSoFar(const StartedProgram& started) {
+    return engine::Files::ReadText(started.errFile).value_or("");
+}
+
+// Reads the program's output to its end and waits for it. The exit code is 128 + the signal
+// for a program that a signal ended.
+inline ProgramRun FinishProgram(StartedProgram& started) {
+    ProgramRun run;
+    if (started.pid < 0) return run;
     std::array<char, 4096> buffer;
     ssize_t n = 0;
-    while ((n = ::read(outPipe[0], buffer.data(), buffer.size())) > 0)
+    while ((n = ::read(started.outFd, buffer.data(), buffer.size())) > 0)
         run.out.append(buffer.data(), static_cast<size_t>(n));
-    ::close(outPipe[0]);
+    ::close(started.outFd);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(started.pid, &status, 0);
     run.exitCode =
         WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    run.err = engine::Files::ReadText(errFile).value_or("");
-    std::filesystem::remove(errFile);
+    run.err = ErrorSoFar(started);
+    std::filesystem::remove(started.errFile);
+    started.pid = -1;
     return run;
+}
+
+// Runs the program with `args` (no shell); its standard error is kept apart.
+inline ProgramRun RunProgram(const std::vector<std::string>& args,
+                             const std::function<void()>& inChild = {}) {
+    StartedProgram started = StartProgram(args, inChild);
+    return FinishProgram(started);
 }
 
 // The value of `key` in a flat JSON line ("" when absent): a number, true/false or a string's

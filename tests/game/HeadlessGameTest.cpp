@@ -50,6 +50,9 @@ TEST_F(HeadlessGameTest, BadChoicesAreRefusedBeforeTheGameStarts) {
         {{"--soak", "3"}, "--soak runs the headless game; add --headless"},
         {{"--headless", "--quality", "ultra"}, "--quality needs high, middle or low"},
         {{"--headless", "--race", "0"}, "--race needs a level number from 1"},
+        {{"--headless", "--race", "1", "--script", dir.string()}, "is a directory, not a script file"},
+        {{"--headless"}, "--headless needs something that ends the run"},
+        {{"--headless", "--frames", "5", "--wav-dir", dir.string()}, "add --sound-test"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -135,6 +138,32 @@ TEST_F(HeadlessGameTest, AScriptPressesThroughAWholeRaceOnTheRealBoxes) {
     EXPECT_EQ(profile.GetCurrentChallengeLevel(), 2);
     EXPECT_EQ(profile.GetItemNum(Item::SpeedUp), 2);
     EXPECT_EQ(profile.GetItemNum(Item::Strength), 9);
+}
+
+TEST_F(HeadlessGameTest, AScriptThatEndsWaitingForTheResultEndsWithIt) {
+    const std::string script = Write("result.script", R"(0 wait button RankCloseBtn
++0.5  tap button RankCloseBtn
++0    wait result
+)");
+    gametest::ProgramRun run = RunProgram({"--headless", "--race", "1", "--autopilot", "--seed", "4",
+                                           "--script", script, "--max-seconds", "600"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = run.JsonLines();
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    // Over at the result, long before the time limit.
+    EXPECT_LT(std::stod(gametest::JsonField(lines[0], "sim_seconds")), 120.0) << lines[0];
+}
+
+TEST_F(HeadlessGameTest, MaxSecondsBoundsARunOfFrames) {
+    gametest::ProgramRun run = RunProgram({"--headless", "--frames", "100000", "--max-seconds", "5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stopped after 5 seconds of game time"), std::string::npos) << run.err;
+    const std::vector<std::string> lines = run.JsonLines();
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_LT(std::stoi(gametest::JsonField(lines[0], "frames")), 1000) << lines[0];
+    // A run of frames inside the limit is as before.
+    gametest::ProgramRun short_run = RunProgram({"--headless", "--frames", "60", "--max-seconds", "5"});
+    EXPECT_EQ(short_run.exitCode, 0) << short_run.err;
 }
 
 TEST_F(HeadlessGameTest, APressTheGameCannotTakeFailsTheRunNamingTheLine) {

@@ -136,6 +136,21 @@ TEST_F(LoadingPageTest, LoadingTheRaceSavesTheProfileAndStartsTheRaceOnlyOnceThe
     EXPECT_EQ(game::GameUIManager::Instance->curBoxType, UISceneModuleType::GameSkill);
 }
 
+TEST_F(LoadingPageTest, EachLoadShowsTheNextTip) {
+    BootToMenu();
+    const std::string first = game.Loading()->TipText->text;
+    EXPECT_EQ(first, LoadingPage::TipFor(0));
+    LoadRace();
+    const std::string second = game.Loading()->TipText->text;
+    EXPECT_EQ(second, LoadingPage::TipFor(1));
+    EXPECT_NE(second, first);
+    // Round and round: after the last tip comes the first again.
+    const int count = static_cast<int>(LoadingPage::Tips().size());
+    EXPECT_GE(count, 5);
+    EXPECT_EQ(LoadingPage::TipFor(count), LoadingPage::TipFor(0));
+    for (const std::string& tip : LoadingPage::Tips()) EXPECT_FALSE(tip.empty());
+}
+
 TEST_F(LoadingPageTest, TheLoadingScreenStaysUpWhileTheNewSceneNeverGetsReady) {
     BootToMenu();
     // A race scene without its controller never says it is ready.

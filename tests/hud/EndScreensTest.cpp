@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/GameRankControler.h"
 #include "game/flow/GameRankItem.h"
@@ -86,6 +87,35 @@ TEST(ScoreScreen, WinCreditsCoinsEggsFruitAndOnlyTheNewStarsOnce) {
     EXPECT_TRUE(box->isButtonEnable);
     EXPECT_TRUE(box->transArrStarsFront[1]->activeSelf());
     EXPECT_FALSE(box->transArrStarsFront[2]->activeSelf());
+}
+
+TEST(ScoreScreen, ShowsTheNewStarsRewardsAndTheHerosNameOnItsPlate) {
+    HudRace race(1, 1, 201);
+    race.profile().SetLevelStarState(1, 1);
+    EndRace(race, true, 3);
+    const GameEndingScoreControllor* score = GameEndingScoreControllor::Instance;
+    ASSERT_NE(score, nullptr);
+    // Stars 2 and 3 are new: 135 coins and 2 jewels, then 3 jewels and 55 coins.
+    ASSERT_TRUE(score->textStarRewards->node()->activeSelf());
+    EXPECT_EQ(Text(score->textStarRewards), "New stars: +190 Coins, +5 Jewels");
+    EXPECT_EQ(Text(score->textLevelCoinCount), "41");
+    EXPECT_EQ(Text(score->textHeroName), GameEndingScoreControllor::HeroPlateText(201));
+    EXPECT_NE(Text(score->textHeroName).find("Lv 1"), std::string::npos);
+}
+
+TEST(ScoreScreen, NoNewStarsNoStarRewardsLine) {
+    struct Case {
+        const char* name;
+        bool won;
+        int stars;
+    };
+    for (const Case& c : {Case{"a win with the stars stored before", true, 2}, Case{"a loss", false, 3}}) {
+        SCOPED_TRACE(c.name);
+        HudRace race(1);
+        race.profile().SetLevelStarState(1, 2);
+        EndRace(race, c.won, c.stars);
+        EXPECT_FALSE(GameEndingScoreControllor::Instance->textStarRewards->node()->activeSelf());
+    }
 }
 
 TEST(ScoreScreen, LossStoresOnlyTheFailCount) {
@@ -233,6 +263,38 @@ TEST(Standings, WeedoutCountsCarsLevelWithThePlayerAsFinishedWithItsTime) {
     EXPECT_TRUE(race.data().IsPause());
 }
 
+TEST(Standings, AWonWeedoutListsAllFiveCarsTheEliminatedOnesBelowThePlayer) {
+    HudRace race(2);
+    game::CarManager& m = race.manager();
+    ASSERT_EQ(m.carMoveList.size(), 5u);
+    // The player leads; the rule eliminates the last car at the end of each slice until one
+    // car is left.
+    const float lens[] = {900.f, 700.f, 500.f, 300.f, 100.f};
+    for (size_t i = 0; i < 5; ++i) m.carMoveList[i]->moveLen = lens[i];
+    for (int slice = 0; slice < 4 && !m.isFinish; ++slice) {
+        m.playerUseTime = m.totalUseTime;
+        m.CheckRule();
+    }
+    ASSERT_TRUE(m.isFinish);
+    for (size_t i = 1; i < 5; ++i) ASSERT_FALSE(m.carMoveList[i]->node()->activeSelf()) << i;
+    race.boxes->ShowModule(UISceneModuleType::GameRank);
+    race.Step();
+    const auto& rows = game::GameRankControler::Instance->itemList;
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(rows[i]->node()->activeSelf());
+        // Furthest along first: the player, then the cars in the reverse order of elimination.
+        EXPECT_EQ(rows[i]->carId, m.carMoveList[i]->carId);
+        EXPECT_EQ(rows[i]->particleGO->activeSelf(), i == 0);
+        // The player has its time; the eliminated cars are marked instead.
+        EXPECT_EQ(rows[i]->timeText->node()->activeSelf(), i == 0);
+        if (i > 0) {
+            EXPECT_EQ(Text(rows[i]->unFinishText), "Finished");
+        }
+    }
+}
+
 TEST(Standings, RankRaceOrdersByTimeAndMarksCarsWithoutOne) {
     HudRace race(4);
     game::CarManager& m = race.manager();
@@ -304,15 +366,11 @@ TEST(SecondChance, FirstLevelsAreFreeWithoutUsingAFreeChance) {
     EXPECT_FALSE(race.data().IsPause());
 }
 
-TEST(ScoreScreen, WithoutMenuBoxesTheWayBackRacesAgainInsteadOfLandingOnAnEmptyMenu) {
+TEST(ScoreScreen, NextLevelLandsOnTheLevelInfoOfTheMenuScene) {
     HudRace race(1, 1);
     EndRace(race, true, 0);
     race.Seconds(3.f);
-    ASSERT_FALSE(game::RaceExit::MenuHasBoxes());
-    engine::LogCapture log;
     GameEndingScoreControllor::Instance->NextLevelOnClick();
     EXPECT_EQ(game::GlobalConst::ShowModuleType, UISceneModuleType::LevelInfo);
-    EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::GameScene);
-    EXPECT_TRUE(log.Contains("the menu scene has no boxes yet"));
-    EXPECT_TRUE(log.Contains("to restart the race in"));
+    EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::UIScene);
 }

@@ -52,11 +52,41 @@ TEST(HudText, MissionCountsShowCurrentAndTarget) {
     coin.curNum = 37.f;
     coin.maxNum = 60.f;
     EXPECT_EQ(game::MissionBoard::CountText(coin), "37I60");
-    game::MissionBoard::MissionStruct time;
-    time.type = game::MissionType::LimitTime;
-    time.curNum = 12.5f;
-    time.maxNum = 170.f;
-    EXPECT_EQ(game::MissionBoard::CountText(time), "12:50I170");
+    // A time mission shows the time left and the time allowed alike, in minutes and seconds; the
+    // time left is rounded up, so 0:00 means none is left.
+    struct Case {
+        float left, allowed;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{12.5f, 170.f, "0:13I2:50"}, Case{182.44f, 190.f, "3:03I3:10"}, Case{0.03f, 190.f, "0:01I3:10"},
+          Case{0.f, 60.f, "0:00I1:00"}, Case{-1.5f, 60.f, "0:00I1:00"}, Case{NAN, 60.f, "0:00I1:00"}}) {
+        SCOPED_TRACE(c.text);
+        game::MissionBoard::MissionStruct time;
+        time.type = game::MissionType::LimitTime;
+        time.curNum = c.left;
+        time.maxNum = c.allowed;
+        EXPECT_EQ(game::MissionBoard::CountText(time), c.text);
+    }
+}
+
+TEST(ScoreRules, TheHeroPlateNamesTheHeroAndItsLevel) {
+    EXPECT_EQ(GameEndingScoreControllor::HeroPlateText(101), "Orvane  Lv 1");
+    EXPECT_EQ(GameEndingScoreControllor::HeroPlateText(102), "Orvane  Lv 2");
+    EXPECT_EQ(GameEndingScoreControllor::HeroPlateText(9999), "");
+}
+
+TEST(ScoreRules, StarRewardsAreListedOncePerItemWithTheirCountsAddedUp) {
+    using Reward = game::GamePassedGfitControllor::StarReward;
+    using Item = game::PlayerData::ItemType;
+    const std::vector<Reward> rewards = {{2, Item::Coin, 135, "Coins", "coin_icon"},
+                                         {2, Item::Jewel, 2, "Jewels", "jewel_icon"},
+                                         {3, Item::Jewel, 3, "Jewels", "jewel_icon"},
+                                         {3, Item::Coin, 55, "Coins", "coin_icon"}};
+    EXPECT_EQ(GameEndingScoreControllor::StarRewardsText(rewards), "New stars: +190 Coins, +5 Jewels");
+    EXPECT_EQ(GameEndingScoreControllor::StarRewardCoins(rewards), 190);
+    EXPECT_EQ(GameEndingScoreControllor::StarRewardsText({}), "");
+    EXPECT_EQ(GameEndingScoreControllor::StarRewardCoins({}), 0);
 }
 
 TEST(ScoreRules, CoinsAreMultipliedAndRounded) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestOutput.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
@@ -37,8 +38,7 @@ render::Image OffscreenView::Draw(const engine::World& world) {
 
 std::string PicturePath(const std::string& name) {
     const char* dir = std::getenv("MR_LOOKS_DIR");
-    std::filesystem::path base =
-        dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+    std::filesystem::path base = dir && *dir ? std::filesystem::path(dir) : testoutput::PictureDirectory();
     return (base / ("looks-" + name + ".png")).string();
 }
 

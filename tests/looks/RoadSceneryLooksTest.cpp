@@ -176,6 +176,24 @@ TEST(RoadLookTest, ACourseThroughAPointThatIsNoNumberIsEmpty) {
     EXPECT_NEAR(ring.NearestTo(50.f, -10.f).distance, 10.f, 0.01f);
 }
 
+TEST(RoadLookTest, ACourseOfAbsurdSizeStaysSmallAndAnswers) {
+    // Thousands of kilometres across, and as far apart as floats go: the look-up grid stays
+    // within reason and its cell arithmetic never overflows.
+    auto square = [](float far) {
+        return game::looks::RoadCourse::FromLoop(
+            {{-far, 0.f, -far}, {far, 0.f, -far}, {far, 0.f, far}, {-far, 0.f, far}}, 5.f);
+    };
+    for (float far : {1e7f, 1e15f}) {
+        const auto course = square(far);
+        ASSERT_FALSE(course.empty()) << far;
+        EXPECT_LE(course.samples().size(), 8000u);
+        EXPECT_LT(course.NearestTo(0.f, -far).distance, far / 100.f) << far;
+        course.NearestTo(-3e38f, 3e38f);
+    }
+    // A lap too long for a float has no length to lay anything along.
+    EXPECT_TRUE(square(3e38f).empty());
+}
+
 TEST(RoadLookTest, TheNearestPointIsTheNearestOfEverySegmentAndItsDistanceIsFoundTheSame) {
     // A wiggly loop; points near it, in the infield and far outside, against a look at every
     // segment between samples.

@@ -1,7 +1,7 @@
 // The sprite catalogue: every sprite name the game can ask for (the names list, the shipped
 // tables, the race boxes and the menu scene's templates) has a shape, every shape is one the
 // renderer can draw, and a labelled gallery of all of them is drawn offscreen (kept as
-// sprite-gallery.png in MR_LOOKS_DIR, else the test's temporary folder) with each one visible.
+// sprite-gallery.png in MR_LOOKS_DIR, else the build tree's pictures folder) with each one visible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LookScene.h"
+#include "TestOutput.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
@@ -309,7 +310,7 @@ TEST_F(SpriteGallery, EverySpriteIsDrawnVisiblyInALabelledGrid) {
     }
     const char* dir = std::getenv("MR_LOOKS_DIR");
     const std::filesystem::path base =
-        dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+        dir && *dir ? std::filesystem::path(dir) : testoutput::PictureDirectory();
     EXPECT_TRUE(gallery.WritePng((base / "sprite-gallery.png").string()));
 }
 

@@ -1,11 +1,13 @@
 // The profile on disk: first run, round trip, the template fall-back and unusable stored files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "ProfileTestSupport.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "engine/Settings.h"
 #include "game/profile/CipherJsonFile.h"
 #include "game/profile/DesCode.h"
@@ -197,6 +199,8 @@ TEST(PlayerDataFile, UnusableStoredProfilesAreKeptAsideNotOverwritten) {
         EXPECT_EQ(Read(dir.Data("PlayerData.unreadable")), c.stored) << c.name;
         EXPECT_TRUE(log.Contains(c.reason)) << c.name;
         EXPECT_TRUE(log.Contains("PlayerData.unreadable")) << c.name;
+        EXPECT_NE(engine::Notices::All().back().find("PlayerData.unreadable"), std::string::npos)
+            << c.name << ": the player is told";
         EXPECT_TRUE(CipherJsonFile::DecodeLine(Read(dir.Data("PlayerData")), "TestKey1")) << c.name;
     }
 }
@@ -230,6 +234,83 @@ TEST(PlayerDataFile, LosingTheKeySettingKeepsTheProfileReadableOnThisMachine) {
     PlayerData::ResetInstance();
     engine::Settings::DeleteKey("KeyString");
     EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 4321);
+}
+
+// Makes one step of every read or write of `file` fail with `error` while it lives.
+class FaultOn {
+  public:
+    FaultOn(const std::string& file, engine::Files::Step step, int error) {
+        engine::Files::SetFaultHook([=](engine::Files::Step s, const std::string& path) {
+            return s == step && path == file ? error : 0;
+        });
+    }
+    ~FaultOn() { engine::Files::SetFaultHook(nullptr); }
+    FaultOn(const FaultOn&) = delete;
+    FaultOn& operator=(const FaultOn&) = delete;
+};
+
+TEST(PlayerDataFile, AReadErrorAtStartKeepsTheProfileAndSavesNothingOverIt) {
+    for (engine::Files::Step step : {engine::Files::Step::Open, engine::Files::Step::Read}) {
+        TempDataDir dir;
+        StoreProfile(dir, R"({"Item":{"Coin":1402},"LevelStar":"3|3|2"})");
+        const std::string before = Read(dir.Data("PlayerData"));
+        engine::Notices::Reset();
+        {
+            FaultOn fault(dir.Data("PlayerData"), step, EIO);
+            PlayerData& data = PlayerData::Instance();
+            EXPECT_NE(data.GetItemNum(PlayerData::ItemType::Coin), 1402) << "the run plays on the template";
+            data.SetItemNum(PlayerData::ItemType::Coin, 5);
+            EXPECT_FALSE(data.SaveData());
+        }
+        EXPECT_FALSE(PlayerData::Instance().SaveData()) << "still refused once the disk reads again";
+        EXPECT_EQ(Read(dir.Data("PlayerData")), before) << "byte for byte";
+        EXPECT_FALSE(engine::Files::Exists(dir.Data("PlayerData.unreadable"))) << "not damaged, only unread";
+        ASSERT_GE(engine::Notices::Count(), 1);
+        EXPECT_NE(engine::Notices::All().front().find("could not be read"), std::string::npos);
+        EXPECT_GE(engine::Notices::NotStored(), 1);
+        // The next start reads it again.
+        PlayerData::ResetInstance();
+        EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 1402);
+        engine::Notices::Reset();
+    }
+}
+
+TEST(PlayerDataFile, AProfileThatDoesNotDecipherWhileTheSettingsAreUnreadableStaysInPlace) {
+    TempDataDir dir;
+    engine::Files::WriteTextAtomic(
+        dir.Data("PlayerData"),
+        CipherJsonFile::EncodeLine(*GameJson::Parse(R"({"Item":{"Coin":7}})"), "KeyLost1"));
+    const std::string before = Read(dir.Data("PlayerData"));
+    engine::Notices::Reset();
+    {
+        FaultOn fault(dir.Data("settings.txt"), engine::Files::Step::Read, EIO);
+        engine::Settings::Reload();
+    }
+    EXPECT_FALSE(PlayerData::Instance().SaveData());
+    EXPECT_EQ(Read(dir.Data("PlayerData")), before);
+    EXPECT_FALSE(engine::Files::Exists(dir.Data("PlayerData.unreadable")));
+    engine::Notices::Reset();
+}
+
+TEST(PlayerDataFile, AFailedSaveKeepsTheStoredProfileAndSaysSo) {
+    TempDataDir dir;
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 1402);
+    ASSERT_TRUE(PlayerData::Instance().SaveData());
+    const std::string before = Read(dir.Data("PlayerData"));
+    engine::Notices::Reset();
+    PlayerData::Instance().SetItemNum(PlayerData::ItemType::Coin, 1500);
+    for (int error : {ENOSPC, EROFS, EIO, EFBIG}) {
+        FaultOn fault(dir.Data("PlayerData"), engine::Files::Step::Write, error);
+        EXPECT_FALSE(PlayerData::Instance().SaveData());
+    }
+    EXPECT_EQ(Read(dir.Data("PlayerData")), before);
+    EXPECT_EQ(engine::Notices::NotStored(), 4);
+    EXPECT_EQ(engine::Notices::Count(), 4) << "one line for each reason";
+    EXPECT_NE(engine::Notices::All().front().find("the progress could not be saved"), std::string::npos);
+    EXPECT_TRUE(PlayerData::Instance().SaveData()) << "the next save after the disk recovers stores it";
+    PlayerData::ResetInstance();
+    EXPECT_EQ(PlayerData::Instance().GetItemNum(PlayerData::ItemType::Coin), 1500);
+    engine::Notices::Reset();
 }
 
 TEST(ExchangeActivityStore, TemplateHoldsFourPrizesAndTheRequestAddresses) {

@@ -104,8 +104,6 @@ TEST(WeaponTest, ShellVanishes400UnitsDownAnEmptyRoad) {
     race.Drive(0, 30.f);
     race.PlayerProps()->UsePropByType(PropType::GreenTurtleShell);
     auto* shell = race.Spawned<game::TurtleShellBehaviour>(names::kGreenShell).front();
-    // Paused races do not stop a shell.
-    race.data().SetIsPause(true);
     float lastLen = 0.f;
     race.RunUntil(
         [&] {
@@ -116,6 +114,22 @@ TEST(WeaponTest, ShellVanishes400UnitsDownAnEmptyRoad) {
     EXPECT_FALSE(race.ItemPool().IsSpawned(shell->node()));
     EXPECT_GT(lastLen - shell->startLen, 400.f);
     EXPECT_LT(lastLen - shell->startLen, 400.f + 78.f * 0.02f + 0.01f);
+}
+
+TEST(WeaponTest, ShellFiredAtAZeroSpeedCapStillEndsItsRunAndGoesBackToThePool) {
+    PropRace race;
+    ClearTheRoad(race);
+    // The rubber band holds the owner at a cap of 0: the shell's top speed would be 0 × 2.6.
+    race.Park(1, 100.f, 0.f);
+    race.Car(1)->maxSpeed = 0.f;
+    race.Props(1)->UsePropByType(PropType::GreenTurtleShell);
+    auto shells = race.Spawned<game::TurtleShellBehaviour>(names::kGreenShell);
+    ASSERT_EQ(shells.size(), 1u);
+    game::TurtleShellBehaviour* shell = shells.front();
+    EXPECT_FLOAT_EQ(shell->maxSpeed, game::TurtleShellBehaviour::kMinTopSpeed);
+    race.RunUntil([&] { return !race.ItemPool().IsSpawned(shell->node()); }, 30.f);
+    EXPECT_FALSE(race.ItemPool().IsSpawned(shell->node()));
+    EXPECT_GT(shell->moveLen - shell->startLen, 400.f);
 }
 
 TEST(WeaponTest, AirStrikeDrops20BombsIn10WavesAheadOfTheCar) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "game/data/SelfLocalGameLevelData.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/MissionBoard.h"
 #include "game/flow/UIItemData.h"
@@ -277,6 +283,28 @@ TEST_F(CarManagerTest, LimitTimeWinsAtTheFinishAndFailsAfterTheAllowance) {
         scene_.manager->SetActive(false);
         scene_.cars->SetActive(false);
     }
+}
+
+TEST_F(CarManagerTest, TheLocalLevelFileIsReadBeforeTheRaceUsesIt) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mr-local-level-" + std::to_string(::getpid()));
+    const std::string before = engine::Files::DataDirectory();
+    engine::Files::SetDataDirectory(dir.string());
+    engine::Files::WriteTextAtomic(
+        engine::Files::DataPath(game::SelfLocalGameLevelData::kFileName),
+        std::string(game::SelfLocalGameLevelData::kHeader) + "\r4,test,,45,2,,LimitTime,,,1\r");
+    PlayerData& profile = PlayerData::Instance();
+    profile.SetSelectedModel(101);
+    profile.SetGameMode(PlayerData::GameMode::Level);
+    profile.SetSelectedLevel(4);
+    scene_ = racetest::BuildRaceScene(race_.world);
+    scene_.carManager->isTestSelfLocalLevelData = true;
+    race_.gameData->SetIsPause(true);
+    race_.Step();
+    EXPECT_FLOAT_EQ(scene_.carManager->totalUseTime, 45.f) << "the file's allowance, not the table's 30 s";
+    EXPECT_EQ(scene_.carManager->circleCount, 2);
+    engine::Files::SetDataDirectory(before);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(CarManagerTest, SecondChanceAddsTwentySecondsAndRunsOn) {

@@ -18,6 +18,7 @@
 
 #include "RaceAutopilot.h"
 #include "RaceScene.h"
+#include "StandInBoxes.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/PoolManager.h"
@@ -382,6 +383,7 @@ class RaceDriver {
         cameraNode->AddComponent<game::CarCameraFollow>();
         cameraNode->AddComponent<game::CameraEffect>();
         boxes_ = world_->CreateNode("GameUIManager")->AddComponent<game::GameUIManager>();
+        StandInBoxes::Create(boxes_);
     }
 
     // The loading screen's hand-over: the camera sweep, then the countdown box's "go".
@@ -393,6 +395,7 @@ class RaceDriver {
         started_ = !gameData_->IsPause();
     }
 
+    StandInBoxes standIns_;
     DriverOptions options_;
     std::unique_ptr<engine::World> world_;
     game::RoadPathManager* road_ = nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "TestOutput.h"
 #include "TestScene.h"
 #include "render/Frontend.h"
 
@@ -146,8 +147,7 @@ void BuildDemo(engine::World& world) {
 
 TEST(RenderDemo, DrawsTheDemoSceneToAPicture) {
     const char* keep = std::getenv("MR_RENDER_DEMO");
-    std::string file =
-        keep && *keep ? keep : (std::filesystem::path(::testing::TempDir()) / "render-demo.png").string();
+    std::string file = keep && *keep ? keep : (testoutput::PictureDirectory() / "render-demo.png").string();
     engine::World world;
     BuildDemo(world);
     std::string error;

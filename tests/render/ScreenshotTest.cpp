@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestOutput.h"
 #include "TestScene.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -19,7 +20,7 @@ using engine::Vec4;
 namespace {
 
 std::string TempFile(const std::string& name) {
-    return (std::filesystem::path(::testing::TempDir()) / name).string();
+    return (testoutput::PictureDirectory() / name).string();
 }
 
 // Moves its node along +x at one unit per second of game time.

@@ -13,6 +13,7 @@
 #include "server/InputChecks.h"
 #include "server/LeaderboardServer.h"
 #include "server/LeaderboardStore.h"
+#include "server/SharedCluster.h"
 #include "server/Tokens.h"
 
 using nlohmann::json;
@@ -23,19 +24,27 @@ std::string Esc(const std::string& s) {
     return engine::Http::EscapeQueryValue(s);
 }
 
-class Server : public ::testing::Test {
+// Every protocol test runs on each store: the SQLite file and a PostgreSQL database.
+class Server : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mr-server-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        dir_ =
+            std::filesystem::temp_directory_path() / ("mr-server-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        if (GetParam() == "postgresql") {
+            std::string why;
+            url_ = servertest::SharedCluster::NewDatabase(&why);
+            if (url_.empty()) GTEST_SKIP() << "no PostgreSQL to test on: " << why;
+        }
         Start();
     }
     void TearDown() override {
         client_.reset();
-        server_->Stop();
+        if (server_) server_->Stop();
         std::filesystem::remove_all(dir_);
     }
 
@@ -53,7 +62,7 @@ class Server : public ::testing::Test {
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
         client_->set_read_timeout(10, 0);
     }
-    std::string DbPath() const { return (dir_ / "leaderboard.db").string(); }
+    std::string DbPath() const { return url_.empty() ? (dir_ / "leaderboard.db").string() : url_; }
 
     struct Reply {
         int status = 0;
@@ -92,6 +101,7 @@ class Server : public ::testing::Test {
     }
 
     std::filesystem::path dir_;
+    std::string url_;
     std::unique_ptr<leaderboard::LeaderboardServer> server_;
     std::unique_ptr<httplib::Client> client_;
     std::mutex logMutex_;
@@ -100,7 +110,10 @@ class Server : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Server, EveryFunctionRoundTrips) {
+INSTANTIATE_TEST_SUITE_P(Stores, Server, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& store) { return store.param; });
+
+TEST_P(Server, EveryFunctionRoundTrips) {
     std::string alice = Register();
     std::string bob = Register();
     ASSERT_TRUE(leaderboard::LooksLikeToken(alice)) << alice;
@@ -137,7 +150,7 @@ TEST_F(Server, EveryFunctionRoundTrips) {
     EXPECT_EQ(store->Email(player->id).value_or(""), "alice@example.org");
 }
 
-TEST_F(Server, UnknownOrMissingTokenGivesIv) {
+TEST_P(Server, UnknownOrMissingTokenGivesIv) {
     std::string known = Register();
     std::string unknown = "0123456789abcdef0123456789abcdef";
     for (std::string f : {"as&s=1", "ud&n=Zed", "spg", "fll&lt=1&ll=1"}) {
@@ -154,7 +167,7 @@ TEST_F(Server, UnknownOrMissingTokenGivesIv) {
     Ok("f=r&t=" + unknown);
 }
 
-TEST_F(Server, SqlLookingTextIsStoredAsText) {
+TEST_P(Server, SqlLookingTextIsStoredAsText) {
     std::string token = Register();
     const std::string nicks[] = {"x'); DROP--", "a' OR '1'='1", "\"; DELETE", "Ro%20b;--"};
     for (const std::string& nick : nicks) {
@@ -167,7 +180,7 @@ TEST_F(Server, SqlLookingTextIsStoredAsText) {
     EXPECT_EQ(Ok("f=twz")["top"][0]["s"], 4);
 }
 
-TEST_F(Server, OversizeRequestsAreRefused) {
+TEST_P(Server, OversizeRequestsAreRefused) {
     std::string token = Register();
     // A request target over 2 KiB.
     Reply longQuery = Call("f=t3&dt=" + std::string(3000, 'a'));
@@ -194,7 +207,7 @@ TEST_F(Server, OversizeRequestsAreRefused) {
     EXPECT_EQ(json::parse(other->body, nullptr, false).value("rc", ""), "nf");
 }
 
-TEST_F(Server, BadValuesAreRefusedWithAClearCode) {
+TEST_P(Server, BadValuesAreRefusedWithAClearCode) {
     std::string t = "&t=" + Register();
     struct Case {
         std::string query;
@@ -237,7 +250,7 @@ TEST_F(Server, BadValuesAreRefusedWithAClearCode) {
     Ok("f=twz&rtd=100");
 }
 
-TEST_F(Server, LogHasALinePerRequestWithoutTokenNickOrEmail) {
+TEST_P(Server, LogHasALinePerRequestWithoutTokenNickOrEmail) {
     std::string token = Register();
     Ok("f=ud&t=" + token + "&n=Secretnick&ema=" + Esc("hidden@example.org"));
     Refused("f=spg&t=0123456789abcdef0123456789abcdef");
@@ -262,7 +275,7 @@ TEST_F(Server, LogHasALinePerRequestWithoutTokenNickOrEmail) {
     EXPECT_TRUE(has("f=spg cpid=- os=- from 127.0.0.1 -> 200 failed rc=iv"));
 }
 
-TEST_F(Server, LogNamesTheOutcomeOfACompressedAnswer) {
+TEST_P(Server, LogNamesTheOutcomeOfACompressedAnswer) {
     // The game's client asks for gzip; the outcome must still be read from the plain answer.
     auto res = client_->Get("/?f=t3", {{"Accept-Encoding", "gzip, deflate"}});
     ASSERT_TRUE(res);
@@ -274,7 +287,7 @@ TEST_F(Server, LogNamesTheOutcomeOfACompressedAnswer) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(Server, PlayersSurviveARestartOnTheSamePort) {
+TEST_P(Server, PlayersSurviveARestartOnTheSamePort) {
     std::string token = Register();
     Ok("f=as&t=" + token + "&s=42");
     int port = server_->port();
@@ -285,7 +298,7 @@ TEST_F(Server, PlayersSurviveARestartOnTheSamePort) {
     EXPECT_EQ(Ok("f=as&t=" + token + "&s=8").value("s", 0), 50);
 }
 
-TEST_F(Server, StartFailsClearlyWhenItCannot) {
+TEST_P(Server, StartFailsClearlyWhenItCannot) {
     leaderboard::ServerOptions o;
     o.log = [](const std::string&) {};
     std::string error;

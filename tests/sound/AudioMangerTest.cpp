@@ -256,6 +256,38 @@ TEST_F(AudioMangerTest, HostMessageSwitchesBothVolumes) {
     EXPECT_EQ(log.Count("GameMusicEnable: "), 2);
 }
 
+TEST_F(AudioMangerTest, StoredVolumesHoldFromTheStart) {
+    struct Case {
+        float music, sound;
+        float wantMusic, wantSound;
+    };
+    // Out of range is clamped.
+    for (const Case& c :
+         {Case{0.25f, 0.5f, 0.25f, 0.5f}, Case{0.f, 1.f, 0.f, 1.f}, Case{3.f, -1.f, 1.f, 0.f}}) {
+        world.reset();
+        ASSERT_EQ(AudioManger::AudioPool, nullptr);
+        JsonValue profile = JsonValue::MakeObject();
+        profile.Set("MusicVolume", c.music);
+        profile.Set("SoundVolume", c.sound);
+        PlayerData::ResetInstance(std::make_unique<PlayerData>(profile, JsonValue::MakeObject()));
+        world = std::make_unique<engine::World>();
+        audio = AudioManger::Instance();
+        ASSERT_NE(audio, nullptr);
+        EXPECT_FLOAT_EQ(audio->MusicVolume(), c.wantMusic);
+        EXPECT_FLOAT_EQ(audio->SoundVolume(), c.wantSound);
+    }
+    toolkit = AudioManger::AudioPool->GetComponent<engine::AudioController>();
+}
+
+TEST_F(AudioMangerTest, HostMessageIgnoresBlanksAroundTheWord) {
+    EXPECT_TRUE(audio->SetGameMusicEnable(" false "));
+    EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.f);
+    EXPECT_FLOAT_EQ(audio->SoundVolume(), 0.f);
+    EXPECT_TRUE(audio->SetGameMusicEnable("\tTrue\n"));
+    EXPECT_FLOAT_EQ(audio->MusicVolume(), 1.f);
+    EXPECT_FALSE(audio->SetGameMusicEnable("tr ue"));
+}
+
 TEST_F(AudioMangerTest, UnknownNameLogsAnErrorAndPlaysNothing) {
     engine::LogCapture log;
     auto ids = Started([&] { EXPECT_FALSE(audio->PlaySoundByName("bang")); });

@@ -15,6 +15,7 @@
 #include "game/ui/EventLayerController.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/TranslucentUIMaskManager.h"
+#include "game/ui/UIBoxLink.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIModuleInfo.h"
 #include "ui/BoxTestSupport.h"
@@ -123,25 +124,92 @@ TEST(BoxFramework, PropertyDisplayLeavesTheTopBoxAlone) {
     EXPECT_FALSE(m->GetBoxRoot(T::PropertyDisplay)->activeSelf());
 }
 
-TEST(BoxFramework, AnIdWithoutABoxChangesTheStateAndShowsNothing) {
+TEST(BoxFramework, AnIdWithoutABoxIsLoggedAndChangesNothing) {
     BoxScene s;
     s.Register(T::MainInterface);
+    s.Register(T::LevelInfo);
     s.Register(T::GameRank);  // a race box: the menu scene does not hold it
     UIModuleManager* m = s.Build(SceneType::UIScene);
     EXPECT_FALSE(m->HoldsBox(T::GameRank));
-    EXPECT_FALSE(m->HoldsBox(T::LevelInfo));
+    EXPECT_FALSE(m->HoldsBox(T::Setting));
     m->ShowModule(T::MainInterface);
-    m->ShowModule(T::GameRank);
+    m->ShowModule(T::LevelInfo);
     s.Seconds(0.5f);
-    EXPECT_EQ(m->curBoxType, T::GameRank);
-    EXPECT_EQ(Mask(), 0x800);
-    EXPECT_EQ(Backdrop().maskType, TranslucentUIMaskManager::MaskType::BlackBG);
-    EXPECT_TRUE(Backdrop().blackBg->node()->activeSelf());
-    EXPECT_FALSE(Backdrop().imgBG->node()->activeSelf());
+    const int order = Backdrop().sortingOrder;
+    engine::LogCapture log;
+    for (T missing : {T::GameRank, T::Setting}) {
+        m->ShowModule(missing);
+        s.Seconds(0.5f);
+        EXPECT_EQ(m->curBoxType, T::LevelInfo);
+        EXPECT_EQ(Mask(), 0x800);
+        EXPECT_EQ(Backdrop().maskType, TranslucentUIMaskManager::MaskType::ImageBG);
+        EXPECT_EQ(Backdrop().sortingOrder, order);
+    }
+    EXPECT_EQ(log.Count("ShowModule: no box"), 2);
+    EXPECT_TRUE(log.Contains("ShowModule: no box GameRank in the scene UIScene; nothing changes"));
+    // The box on top still closes with Back, back to the main menu.
+    s.Press(engine::KeyCode::Escape);
+    EXPECT_EQ(s.Box(T::LevelInfo)->backs, 1);
+    EXPECT_EQ(m->curBoxType, T::MainInterface);
     // Hiding an id it does not hold leaves the top box where it is.
     m->HideModule(T::GameRank);
-    EXPECT_EQ(m->curBoxType, T::GameRank);
+    EXPECT_EQ(m->curBoxType, T::MainInterface);
     EXPECT_EQ(s.Box(T::GameRank), nullptr);
+}
+
+TEST(BoxFramework, ButtonsOfBoxesThatCannotExistAreHidden) {
+    BoxScene s;
+    BoxSpec menu;
+    menu.buttons = {{"SettingBtn", {-200.f, 0.f}}, {"SmashEggBtn", {0.f, 0.f}}, {"SignInBtn", {200.f, 0.f}}};
+    s.Register(T::MainInterface, menu);
+    s.Register(T::Setting);
+    s.Register(T::SmashEgg);  // registered, but no scene creates the egg box
+    UIModuleManager* m = s.Build(SceneType::UIScene);
+    engine::Node* root = m->GetBoxRoot(T::MainInterface);
+    const std::pair<const char*, T> links[] = {
+        {"SettingBtn", T::Setting}, {"SmashEggBtn", T::SmashEgg}, {"SignInBtn", T::SignIn}};
+    for (const auto& [name, target] : links) root->Find(name)->AddComponent<UIBoxLink>(target);
+    EXPECT_TRUE(UIModuleManager::BoxAvailable(T::Setting, SceneType::UIScene));
+    EXPECT_FALSE(UIModuleManager::BoxAvailable(T::Setting, SceneType::GameScene));
+    EXPECT_FALSE(UIModuleManager::BoxAvailable(T::SmashEgg, SceneType::UIScene));
+    EXPECT_FALSE(UIModuleManager::BoxAvailable(T::SignIn, SceneType::UIScene));
+    m->ShowModule(T::MainInterface);
+    s.Seconds(0.5f);
+    EXPECT_TRUE(root->Find("SettingBtn")->activeSelf());
+    EXPECT_FALSE(root->Find("SmashEggBtn")->activeSelf());
+    EXPECT_FALSE(root->Find("SignInBtn")->activeSelf());
+    EXPECT_FALSE(UIBoxLink::Usable(root->Find("SignInBtn")));
+    EXPECT_TRUE(UIBoxLink::Usable(nullptr));
+    // The focus walks only what is shown.
+    PublicSceneObject* pso = PublicSceneObject::Instance();
+    ASSERT_TRUE(pso->focusPoint.curFocusItem);
+    EXPECT_EQ(pso->focusPoint.curFocusItem->node()->name(), "SettingBtn");
+    s.Press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(pso->focusPoint.curFocusItem->node()->name(), "SettingBtn");
+}
+
+TEST(FocusNavigation, OnlyTheTopBoxOfALayerIsNavigable) {
+    BoxScene s;
+    BoxSpec menu;
+    menu.buttons = {{"MenuLeftBtn", {-300.f, 0.f}}, {"MenuRightBtn", {300.f, 0.f}}};
+    BoxSpec map;
+    map.buttons = {{"MapBackBtn", {-500.f, 300.f}}, {"MapLevelBtn", {0.f, -100.f}}};
+    s.Register(T::MainInterface, menu);
+    s.Register(T::LevelSelect, map);
+    UIModuleManager* m = s.Build(SceneType::UIScene);
+    PublicSceneObject* pso = PublicSceneObject::Instance();
+    m->ShowModule(T::MainInterface);
+    m->ShowModule(T::LevelSelect);  // same layer; the menu stays up beneath it
+    s.Seconds(0.6f);
+    ASSERT_TRUE(m->GetBoxRoot(T::MainInterface)->activeSelf());
+    std::vector<std::string> names;
+    for (engine::UIButton* b : pso->curSelectBtnList) names.push_back(b->node()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"MapBackBtn", "MapLevelBtn"}));
+    s.Box(T::LevelSelect)->Hide();
+    s.Seconds(0.6f);
+    names.clear();
+    for (engine::UIButton* b : pso->curSelectBtnList) names.push_back(b->node()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"MenuLeftBtn", "MenuRightBtn"}));
 }
 
 TEST(BoxFramework, BackGoesToTheTopBoxOnlyWhenItExistsAndTheKeyIsOn) {
@@ -374,6 +442,38 @@ TEST(FocusNavigation, ArrowsWalkTheGridAndEnterClicks) {
     s.Box(T::LevelInfo)->Hide();
     EXPECT_EQ(pso->focusPoint.curFocusItem, nullptr);
     EXPECT_FALSE(pso->focusPoint.focusPointTrans->activeSelf());
+}
+
+TEST(FocusNavigation, ClosingADialogGivesTheFocusBackWhereItWas) {
+    BoxScene s;
+    BoxSpec menu;
+    menu.buttons = {{"LeftBtn", {-300.f, 0.f}}, {"StartBtn", {0.f, 0.f}}, {"RightBtn", {300.f, 0.f}}};
+    BoxSpec dialog;
+    dialog.buttons = {{"OkBtn", {0.f, 0.f}}};
+    s.Register(T::MainInterface, menu);
+    s.Register(T::LevelInfo, dialog);
+    UIModuleManager* m = s.Build(SceneType::UIScene);
+    PublicSceneObject* pso = PublicSceneObject::Instance();
+    auto focused = [&] {
+        return pso->focusPoint.curFocusItem ? pso->focusPoint.curFocusItem->node()->name() : "";
+    };
+    m->ShowModule(T::MainInterface);
+    s.Seconds(0.5f);
+    EXPECT_EQ(focused(), "StartBtn");
+    s.Press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "RightBtn");
+    m->ShowModule(T::LevelInfo);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "OkBtn");
+    s.Press(engine::KeyCode::Escape);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "RightBtn");
+    EXPECT_EQ(pso->x, (300 + 640) / 30);
+    // A box shown afresh starts on its first button again.
+    m->GetBoxRoot(T::MainInterface)->SetActive(false);
+    m->ShowModule(T::MainInterface);
+    s.Seconds(0.6f);
+    EXPECT_EQ(focused(), "StartBtn");
 }
 
 TEST(FocusNavigation, ALayerWithoutActiveButtonsIsReported) {

@@ -1,5 +1,7 @@
 #include "game/data/ContentCheck.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -22,6 +24,8 @@ std::vector<std::string> ContentCheck::Run(const ContentTables& t) {
     ContentReport r;
     for (const IData* table : t.All()) {
         if (table->GetDataRow() == 0) r.Fail(table->GetFileName() + ": the table is missing or has no rows");
+        // A repeated id hides a row the author meant to ship.
+        for (const std::string& fault : table->GetFileFaults()) r.Fail(table->GetFileName() + ": " + fault);
     }
     CheckHeroes(t, r);
     CheckLevels(t, r);
@@ -330,10 +334,14 @@ void ContentCheck::CheckRoads(const ContentTables& t, ContentReport& r) {
             }
             length += d;
         }
-        if (length < kMinLoopLength || length > kMaxLoopLength) {
+        // A length past any int (or no number at all, from points out at the edge of the float
+        // range) is refused like any other; it is printed without a cast that could overflow.
+        if (!(length >= kMinLoopLength && length <= kMaxLoopLength)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f", static_cast<double>(length));
             r.Fail(road, row,
-                   "the control polygon is " + std::to_string(static_cast<int>(length)) +
-                       " units long, outside " + std::to_string(static_cast<int>(kMinLoopLength)) + " … " +
+                   std::string("the control polygon is ") + text + " units long, outside " +
+                       std::to_string(static_cast<int>(kMinLoopLength)) + " … " +
                        std::to_string(static_cast<int>(kMaxLoopLength)));
         }
     }

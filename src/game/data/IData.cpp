@@ -27,6 +27,7 @@ void IData::InitData(const std::string& fileName, std::string_view text) {
     rowIds_ = std::move(content.rowIds);
     rowSet_ = std::unordered_set<std::string>(rowIds_.begin(), rowIds_.end());
     columns_ = std::move(content.columns);
+    faults_ = std::move(content.faults);
 }
 
 std::string IData::GetProperty(const std::string& name, int id) const {

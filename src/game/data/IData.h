@@ -44,6 +44,8 @@ class IData {
     bool HasRow(const std::string& id) const { return rowSet_.count(id) != 0; }
     // Column names in header order.
     const std::vector<std::string>& GetColumns() const { return columns_; }
+    // What was wrong with the file itself (repeated row ids or column names), one sentence each.
+    const std::vector<std::string>& GetFileFaults() const { return faults_; }
 
   protected:
     // Typed reads of one cell. A missing cell gives `fallback` (after the missing-key line); a
@@ -71,6 +73,7 @@ class IData {
     std::vector<std::string> rowIds_;
     std::unordered_set<std::string> rowSet_;
     std::vector<std::string> columns_;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ SelfLocalGameLevelData& SelfLocalGameLevelData::Instance() {
 
 void SelfLocalGameLevelData::CheckAndInitData() {
     std::string path = engine::Files::DataPath(kFileName);
-    if (!engine::Files::Exists(path) && !engine::Files::WriteTextAtomic(path, kHeader)) {
+    // Only a file that is not there is created; one that cannot be read is left as it is.
+    if (engine::Files::Read(path).missing() && !engine::Files::WriteTextAtomic(path, kHeader)) {
         engine::Log::Error(std::string("cannot create ") + path);
     }
     RefreshData();
@@ -22,9 +23,15 @@ void SelfLocalGameLevelData::CheckAndInitData() {
 
 void SelfLocalGameLevelData::RefreshData() {
     std::string path = engine::Files::DataPath(kFileName);
-    std::optional<std::string> text = engine::Files::ReadText(path);
-    if (!text) engine::Log::Error("cannot read " + path + "; the local level data is empty");
-    TableContent content = TableReader::Read(text ? *text : std::string(), kFileName);
+    engine::Files::ReadResult read = engine::Files::Read(path);
+    if (!read.ok())
+        engine::Log::Error("cannot read " + path + (read.failed() ? " (" + read.error + ")" : std::string()) +
+                           "; the local level data is empty");
+    FillFromText(read.text);
+}
+
+void SelfLocalGameLevelData::FillFromText(std::string_view text) {
+    TableContent content = TableReader::Read(text, kFileName);
     DataTable = std::move(content.cells);
     DataRow = content.dataRow;
 }

@@ -3,6 +3,7 @@
 // The race controller reads laps and time allowance from it while its test switch is on.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace game {
@@ -20,6 +21,9 @@ class SelfLocalGameLevelData {
 
     // Creates the file holding only the header when it does not exist, then reads it anew.
     void CheckAndInitData();
+    // Empties the map and fills it from `text` in the file's form (what reading the file does;
+    // tools and fuzzing hand the text over directly).
+    void FillFromText(std::string_view text);
 
     // Number of data rows read.
     int GetDataRow() const { return DataRow; }

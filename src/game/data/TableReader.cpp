@@ -18,7 +18,8 @@ TableContent TableReader::Read(std::string_view text, const std::string& tableNa
     for (size_t j = 1; j < header.size(); ++j) {
         std::string name(header[j]);
         if (!seenColumns.insert(name).second) {
-            engine::Log::Warning(tableName + ": column " + name + " appears twice; the first one is used");
+            table.faults.push_back("column " + name + " appears twice; the first one is used");
+            engine::Log::Warning(tableName + ": " + table.faults.back());
             continue;
         }
         columnOf[j] = name;
@@ -32,7 +33,8 @@ TableContent TableReader::Read(std::string_view text, const std::string& tableNa
         std::string id(ConvertTool::Trim(cells[0]));
         if (id.empty()) continue;
         if (!seenIds.insert(id).second) {
-            engine::Log::Warning(tableName + ": row " + id + " appears twice; the first one is used");
+            table.faults.push_back("row " + id + " appears twice; the first one is used");
+            engine::Log::Warning(tableName + ": " + table.faults.back());
             continue;
         }
         if (cells.size() < header.size()) {

@@ -19,6 +19,8 @@ struct TableContent {
     std::vector<std::string> rowIds;
     // Number of data rows loaded (blank rows not counted).
     int dataRow = 0;
+    // Faults of the file, one sentence each ("row 3 appears twice; the first one is used").
+    std::vector<std::string> faults;
 };
 
 class TableReader {

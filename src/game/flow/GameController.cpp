@@ -90,6 +90,9 @@ void GameController::Start() {
 
 void GameController::StartFromLoading() {
     LogLevel(AndroidPackage::LogLevelType::start_level);
+    // Every level race started counts, restarts included (the test drive's offer runs out).
+    PlayerData& profile = PlayerData::Instance();
+    if (!profile.IsWuJinGameMode()) profile.SetLevelPlayCount();
     CollectInfoEvent::StartLevel(ReportedLevel());
     if (CarCameraFollow* camera = CarCameraFollow::Instance) {
         camera->ShowStartAnim();
@@ -183,6 +186,9 @@ void GameController::AfterWinEffect() {
 
 void GameController::ShowEndGame() {
     if (GameData::Instance) GameData::Instance->SetIsPause(true);
+    // A second chance declined leaves the tweens its offer froze (coins on their way to the
+    // counter): the race is over, so they finish and go back to their pools.
+    engine::Tweens::ResumeAll();
     ShowBox(Box::GameEndingScore);
     CancelInvoke("Hide3DObject");
     Invoke("Hide3DObject", kHide3DDelay, [this]() { Hide3DObject(); });

@@ -106,6 +106,7 @@ void GameEndingScoreControllor::SetButtonEnable(bool enable) {
 
 void GameEndingScoreControllor::ShowCharacter() {
     ReturnCharacter();
+    raceboxes::SetText(textHeroName, HeroPlateText(PlayerData::Instance().GetSelectedModel()));
     engine::World* w = world();
     if (!w || !tranCharacterParent) return;
     const std::string prefab = ModelData::Instance().GetPrefabName(PlayerData::Instance().GetSelectedModel());

@@ -1,13 +1,17 @@
 #include "game/flow/GameEndingScoreControllor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/GameLevelModel.h"
+#include "game/data/ModelData.h"
 #include "game/data/RewardData.h"
 #include "game/data/WuJingConfigData.h"
 #include "game/flow/RaceBoxSupport.h"
@@ -53,6 +57,42 @@ int GameEndingScoreControllor::CreditedCoins(int coins, float percent) {
     const double credited = std::round(static_cast<double>(coins) * static_cast<double>(percent));
     if (!std::isfinite(credited) || credited < 0.0) return 0;
     return credited > 2e9 ? 2000000000 : static_cast<int>(credited);
+}
+
+std::string GameEndingScoreControllor::StarRewardsText(
+    const std::vector<GamePassedGfitControllor::StarReward>& rewards) {
+    std::vector<std::pair<std::string, long long>> totals;
+    for (const GamePassedGfitControllor::StarReward& r : rewards) {
+        const std::string name = r.name.empty() ? PlayerData::ItemTypeName(r.type) : r.name;
+        auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == name; });
+        if (it == totals.end()) {
+            totals.emplace_back(name, r.count);
+        } else {
+            it->second += r.count;
+        }
+    }
+    std::string text;
+    for (const auto& [name, count] : totals) {
+        text += text.empty() ? "New stars: +" : ", +";
+        text += std::to_string(count) + " " + name;
+    }
+    return text;
+}
+
+int GameEndingScoreControllor::StarRewardCoins(
+    const std::vector<GamePassedGfitControllor::StarReward>& rewards) {
+    long long coins = 0;
+    for (const GamePassedGfitControllor::StarReward& r : rewards)
+        if (r.type == Item::Coin) coins += r.count;
+    return coins > 2000000000LL ? 2000000000 : static_cast<int>(coins);
+}
+
+std::string GameEndingScoreControllor::HeroPlateText(int modelId) {
+    const ModelData& models = ModelData::Instance();
+    if (!models.HasRow(std::to_string(modelId))) return "";
+    const std::string name = models.GetName(modelId);
+    const std::string level = "Lv " + std::to_string(modelId % 100);
+    return name.empty() ? level : name + "  " + level;
 }
 
 GameEndingScoreControllor::LuckyFlag GameEndingScoreControllor::LuckyFlagFor(int distance) {
@@ -189,6 +229,7 @@ void GameEndingScoreControllor::LevelLost(int /*coins*/) {
     SetShown(WinPS, false);
     ResultText(Rule() == GameLevelModel::Weedout);
     SetText(textLevelCoinCount, "0");
+    if (textStarRewards) SetShown(textStarRewards->node(), false);
     for (engine::Node* slot : tranArrProps) SetShown(slot, false);
     for (engine::Node* slot : transArrStarsFront) SetShown(slot, false);
     SetButtonEnable(true);
@@ -233,11 +274,19 @@ void GameEndingScoreControllor::LevelWon(int coins) {
     if (!isCredited) {
         starRewards = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
         if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards;
+    }
+    // What the new stars credited is shown under the race's coins.
+    const std::string starText = StarRewardsText(starRewards);
+    if (textStarRewards) {
+        SetShown(textStarRewards->node(), !starText.empty());
+        SetText(textStarRewards, starText);
+    }
+    if (!isCredited) {
         raceboxes::Play(Sound::Win);
         CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
                                              {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
         CollectInfoEvent::FinishLevel(iCurLevel);
-        profile.SetEachLevelFailCount(0);
+        profile.ResetEachLevelFailCount();
         DailyMissionCheckManager::Instance().Check(DailyMissionType::LevelModel, 1);
         CheckAchievement();
     }

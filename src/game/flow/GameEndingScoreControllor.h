@@ -60,6 +60,10 @@ class GameEndingScoreControllor : public UIBoxBase {
     engine::Node* LeftContent = nullptr;
     engine::Node* RightContent = nullptr;
     engine::Node* tranCharacterParent = nullptr;
+    // The hero's name and level on the plate above the hero.
+    engine::UILabel* textHeroName = nullptr;
+    // The rewards of the stars this race won for the first time (hidden when there are none).
+    engine::UILabel* textStarRewards = nullptr;
     engine::UILabel* textLevelScoreCount = nullptr;
     engine::UILabel* textLevelCoinCount = nullptr;
     engine::UILabel* textLevelColorEggCount = nullptr;
@@ -97,6 +101,13 @@ class GameEndingScoreControllor : public UIBoxBase {
 
     // Coins credited for `coins` picked up with the coin factor `percent` (rounded).
     static int CreditedCoins(int coins, float percent);
+    // The line that lists star rewards: each item once with its counts added up, in the order
+    // first given ("New stars: +135 Coins, +2 Jewels"); "" for none.
+    static std::string StarRewardsText(const std::vector<GamePassedGfitControllor::StarReward>& rewards);
+    // The coins among `rewards`.
+    static int StarRewardCoins(const std::vector<GamePassedGfitControllor::StarReward>& rewards);
+    // The plate text of a hero: its name and level ("Orvane  Lv 3"); "" for an unknown model.
+    static std::string HeroPlateText(int modelId);
     // The flag an endless distance sets: the first of last digit 1, 6, 8, then 168 in the
     // last three digits.
     static LuckyFlag LuckyFlagFor(int distance);

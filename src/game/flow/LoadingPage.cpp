@@ -17,6 +17,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/MenuLanding.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/services/ExchangeActivityData.h"
@@ -83,8 +84,7 @@ engine::Node* BuildLoadingPage(engine::World& world) {
 
     engine::Node* tipText = world.CreateNode("TipText", panel);
     tipText->SetLocalPosition(engine::Vec3(0.f, -300.f, 0.f));
-    page->TipText =
-        tipText->AddComponent<engine::UILabel>("Fire the prop you hold before you drive into the next box!");
+    page->TipText = tipText->AddComponent<engine::UILabel>(LoadingPage::TipFor(0));
     page->TipText->fontSize = 24.f;
     page->TipText->maxWidth = 1000.f;
     page->TipText->depth = 3;
@@ -120,6 +120,28 @@ std::string LoadingPage::ProgressLabel(float percent) {
     return text;
 }
 
+const std::vector<std::string>& LoadingPage::Tips() {
+    static const std::vector<std::string> tips = {
+        "Fire the prop you hold before you drive into the next box!",
+        "A shield takes one hit for you, and then it is gone.",
+        "A speed-up stuns every rival on the road for a moment.",
+        "In a Weedout race the last car is out at the end of every slice: keep out of last place.",
+        "The robot form shrugs off every hit while it lasts.",
+        "Drive into traffic at full speed to blow it away for extra coins.",
+        "Each star of a level pays its reward once: come back for the stars you missed.",
+        "A banana peel spares the car that dropped it for three seconds only.",
+        "Red shells fly as a fan of three; a green one keeps to its lane.",
+        "Bumping a rival from behind counts as a crash, and some missions allow only a few.",
+    };
+    return tips;
+}
+
+const std::string& LoadingPage::TipFor(int n) {
+    const std::vector<std::string>& tips = Tips();
+    const int count = static_cast<int>(tips.size());
+    return tips[static_cast<size_t>(((n % count) + count) % count)];
+}
+
 void LoadingPage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -129,6 +151,8 @@ bool LoadingPage::IsShowing() const {
 }
 
 void LoadingPage::Show(bool show) {
+    // Each time the screen comes up it has the next tip.
+    if (show && !IsShowing() && TipText) TipText->SetText(TipFor(shownCount_++));
     if (panel) panel->SetActive(show);
 }
 
@@ -232,21 +256,33 @@ void LoadingPage::LoadUISceneComplete() {
         Log::Error("LoadingPage: the menu scene has no box manager; no box opens");
         return;
     }
+    PlayerData& profile = PlayerData::Instance();
+    // A test drive is over once the race is left: the player's own hero is theirs to race again.
+    if (GlobalConst::IsTestDrive) {
+        if (GlobalConst::TestDriveOwnModel > 0) profile.SetSelectedModel(GlobalConst::TestDriveOwnModel);
+        GlobalConst::IsTestDrive = false;
+        GlobalConst::TestDriveOwnModel = 0;
+    }
+    MenuLanding* menu = MenuLanding::Current;
     boxes->ShowModule(UISceneModuleType::PropertyDisplay);
     boxes->ShowModule(UISceneModuleType::MainInterface);
     switch (GlobalConst::ShowModuleType) {
         case UISceneModuleType::MainInterface:
-            if (!GlobalConst::IsSignIn && PlayerData::Instance().GetCurrentChallengeLevel() >= 2)
+            if (!GlobalConst::IsSignIn && profile.GetCurrentChallengeLevel() >= 2)
                 boxes->ShowModule(UISceneModuleType::SignIn);
             break;
         case UISceneModuleType::LevelSelect:
+            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
             break;
         case UISceneModuleType::LevelInfo:
+            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
+            if (menu) menu->InitLevelInfo(profile.GetCurrentChallengeLevel());
             boxes->ShowModule(UISceneModuleType::LevelInfo);
             break;
         case UISceneModuleType::LockTip:
+            if (menu) menu->InitLockTip(1);
             boxes->ShowModule(UISceneModuleType::LockTip);
             break;
         default:

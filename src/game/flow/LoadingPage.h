@@ -9,6 +9,8 @@
 // recorded in GlobalConst::ShowModuleType for the menu scene. The Back key is off while it shows.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "game/ui/SceneLoadingScreen.h"
@@ -64,6 +66,10 @@ class LoadingPage : public engine::Component, public SceneLoadingScreen {
     static int RenderLayer();
     // The percentage text for a progress value: "5%", "55%", "100%".
     static std::string ProgressLabel(float percent);
+    // The tips the screen shows, and the tip of the `n`-th time it shows (0 first): each time the
+    // next one, round and round.
+    static const std::vector<std::string>& Tips();
+    static const std::string& TipFor(int n);
 
     void OnDestroy() override;
 
@@ -80,6 +86,8 @@ class LoadingPage : public engine::Component, public SceneLoadingScreen {
     void SendLoadingEvent(const char* state);
 
     int completedRuns_ = 0;
+    // Times the screen has come up.
+    int shownCount_ = 0;
 };
 
 }  // namespace game

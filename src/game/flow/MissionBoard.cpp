@@ -1,5 +1,6 @@
 #include "game/flow/MissionBoard.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Node.h"
@@ -55,16 +56,32 @@ T* ChildComponent(engine::Node* slot, const char* name) {
 
 }  // namespace
 
-std::string MissionBoard::CountText(const MissionStruct& mission) {
-    const std::string target = std::to_string(static_cast<int>(mission.maxNum));
-    if (mission.type != MissionType::LimitTime)
-        return std::to_string(static_cast<int>(mission.curNum)) + "I" + target;
-    const float t = mission.curNum > 0.f ? mission.curNum : 0.f;
-    const int seconds = static_cast<int>(t);
-    const int hundredths = static_cast<int>((t - static_cast<float>(seconds)) * 100.f);
+std::string MissionBoard::ClockText(float seconds) {
+    // Whole seconds, rounded up: a countdown reads 0:00 only when nothing is left.
+    const double s = std::isfinite(seconds) && seconds > 0.f ? std::ceil(static_cast<double>(seconds)) : 0.0;
+    const long long whole = s > 1e9 ? 1000000000LL : static_cast<long long>(s);
     char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds, hundredths);
-    return text + ("I" + target);
+    std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+    return text;
+}
+
+std::string MissionBoard::CountText(const MissionStruct& mission) {
+    if (mission.type != MissionType::LimitTime)
+        return std::to_string(static_cast<int>(mission.curNum)) + "I" +
+               std::to_string(static_cast<int>(mission.maxNum));
+    // The time left and the time allowed, both in minutes and seconds.
+    return ClockText(mission.curNum) + "I" + ClockText(mission.maxNum);
+}
+
+void MissionBoard::ShowCount(engine::UILabel& label, const std::string& text) {
+    label.fontSize = kCountFontSize;
+    label.SetText(text);
+    const float width = label.PrintedSize().x;
+    if (width > kCountMaxWidth) {
+        // A long count gets a smaller font rather than run into the description or the tick.
+        label.fontSize = kCountFontSize * kCountMaxWidth / width;
+        label.Refresh();
+    }
 }
 
 void MissionBoard::Awake() {
@@ -118,7 +135,10 @@ void MissionBoard::InitMissions() {
         if (m.countText) {
             // The count reads "current I target"; the HUD's number font draws that I as a slash.
             m.countText->printAs = {{'I', '/'}};
-            m.countText->SetText("0I" + std::to_string(static_cast<int>(m.maxNum)));
+            // Nothing counted yet; a time mission starts with all its time left.
+            MissionStruct start = m;
+            start.curNum = m.type == MissionType::LimitTime ? m.maxNum : 0.f;
+            ShowCount(*m.countText, CountText(start));
         }
         curMissionType = m.type;
         if (m.type == MissionType::LimitTime) isUpdateLimitTimeCheck = true;
@@ -153,7 +173,7 @@ void MissionBoard::Unsubscribe() {
 }
 
 void MissionBoard::Refresh(const MissionStruct& mission) {
-    if (mission.countText) mission.countText->SetText(CountText(mission));
+    if (mission.countText) ShowCount(*mission.countText, CountText(mission));
 }
 
 void MissionBoard::OnCounter(size_t index, int value) {

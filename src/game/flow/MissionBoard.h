@@ -54,8 +54,17 @@ class MissionBoard : public engine::Component {
     // A time mission is shown live.
     bool isUpdateLimitTimeCheck = false;
 
-    // The count text of a mission: current "I" target (a time as seconds ":" hundredths).
+    // The count's font size, and the widest a count is printed: a longer one gets a smaller font.
+    static constexpr float kCountFontSize = 22.f;
+    static constexpr float kCountMaxWidth = 78.f;
+
+    // The count text of a mission: current "I" target (a time mission: the time left "I" the
+    // time allowed, both as minutes ":" two-digit seconds).
     static std::string CountText(const MissionStruct& mission);
+    // Seconds as minutes ":" two-digit seconds, rounded up to the whole second ("3:02").
+    static std::string ClockText(float seconds);
+    // Prints `text` in a count label, in a smaller font when it is wider than kCountMaxWidth.
+    static void ShowCount(engine::UILabel& label, const std::string& text);
 
     void Awake() override;
     void Start() override;

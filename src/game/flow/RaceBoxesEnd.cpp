@@ -61,6 +61,8 @@ void BuildLevelLayout(RaceBoxKit& kit, engine::Node* root, GameEndingScoreContro
     engine::Node* left = kit.Group(level, "LeftContent", Vec2(0.f));
     box->LeftContent = left;
     kit.Sprite(left, "CharacterStage", "score_panel", Vec2(-330.f, -20.f), Vec2(380.f, 420.f), 0);
+    // The hero's name on the plate at the top of its panel.
+    box->textHeroName = kit.Label(left, "TextHeroName", "", Vec2(-330.f, 106.f), 34.f, 3, RaceBoxKit::kGold);
     (box->tranCharacterParent = kit.Group(left, "CharacterParent", Vec2(-330.f, -150.f)))
         ->SetLocalEulerAngles(engine::Vec3(10.f, 200.f, 0.f));
     engine::ParticleSystem* win =
@@ -94,10 +96,14 @@ void BuildLevelLayout(RaceBoxKit& kit, engine::Node* root, GameEndingScoreContro
     box->goLevelColorEgg = kit.Group(right, "ColorEgg", Vec2(330.f, -15.f));
     kit.Sprite(box->goLevelColorEgg, "EggIcon", "coloregg_icon", Vec2(-30.f, 0.f), Vec2(40.f, 40.f), 2);
     box->textLevelColorEggCount = kit.Label(box->goLevelColorEgg, "TextEgg", "x0", Vec2(20.f, 0.f), 30.f);
+    box->textStarRewards =
+        kit.Label(right, "TextStarRewards", "", Vec2(210.f, -62.f), 22.f, 3, RaceBoxKit::kGold);
+    box->textStarRewards->maxWidth = 520.f;
+    Hidden(box->textStarRewards->node());
     for (int i = 0; i < kRewardSlots; ++i) {
         engine::UISprite* slot =
             kit.Sprite(right, "Prop" + std::to_string(i), "ui_button",
-                       Vec2(90.f + 120.f * static_cast<float>(i), -110.f), Vec2(96.f, 96.f), 1);
+                       Vec2(90.f + 120.f * static_cast<float>(i), -135.f), Vec2(96.f, 96.f), 1);
         box->tranArrProps.push_back(slot->node());
         box->imageArrPropsIcon.push_back(
             kit.Sprite(slot->node(), "Icon", "apple_icon", Vec2(0.f, 8.f), Vec2(64.f, 64.f), 2));

@@ -60,10 +60,11 @@ void BuildMissions(RaceBoxKit& kit, engine::Node* root) {
                            Vec2(165.f, -245.f - 50.f * static_cast<float>(i)));
         engine::Node* s = slot->node();
         kit.Sprite(s, "Icon", "mission_coin", Vec2(-132.f, 0.f), Vec2(36.f, 36.f), 1);
-        kit.Label(s, "Desc", "", Vec2(-30.f, 0.f), 20.f);
-        kit.Label(s, "Count", "0I0", Vec2(95.f, 0.f), 22.f, 3, RaceBoxKit::kGold);
+        kit.Label(s, "Desc", "", Vec2(-44.f, 0.f), 20.f);
+        // The count is centred in the room between the description and the tick.
+        kit.Label(s, "Count", "0I0", Vec2(70.f, 0.f), MissionBoard::kCountFontSize, 3, RaceBoxKit::kGold);
         Hidden(
-            kit.Sprite(s, "Complete", "hud_mission_complete", Vec2(135.f, 0.f), Vec2(34.f, 34.f), 4)->node());
+            kit.Sprite(s, "Complete", "hud_mission_complete", Vec2(136.f, 0.f), Vec2(32.f, 32.f), 4)->node());
         board->tranMissionList.push_back(s);
     }
 }

@@ -1,7 +1,6 @@
 #include "game/flow/RaceExit.h"
 
 #include "engine/Log.h"
-#include "engine/PrefabRegistry.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LoadingPage.h"
 #include "game/profile/PlayerData.h"
@@ -9,22 +8,9 @@
 
 namespace game {
 
-bool RaceExit::MenuHasBoxes() {
-    return engine::PrefabRegistry::Instance().Has(UISceneModuleTypeName(UISceneModuleType::MainInterface));
-}
-
 void RaceExit::LeaveToMenu(UISceneModuleType target) {
     GlobalConst::ShowModuleType = target;
-    if (!MenuHasBoxes()) {
-        engine::Log::Info("RaceExit: the menu scene has no boxes yet; the race is run again instead");
-        if (GameController* flow = GameController::Instance) {
-            flow->RestartGame();
-            return;
-        }
-        GlobalConst::SceneName = SceneType::GameScene;
-    } else {
-        GlobalConst::SceneName = SceneType::UIScene;
-    }
+    GlobalConst::SceneName = SceneType::UIScene;
     if (LoadingPage* loading = LoadingPage::Instance) {
         loading->LoadScene();
     } else {

@@ -1,10 +1,6 @@
 #pragma once
 // RaceExit: the ways out of a race from its boxes: back to the menu scene (landing on a given
 // menu box) and a restart that costs one strength. Both go through the loading screen.
-//
-// While the menu scene has no boxes to land on (their templates are not registered yet), going
-// "back to the menu" races the same level again instead, so a player is never left on an empty
-// screen.
 
 #include "game/ui/UISceneModuleType.h"
 
@@ -16,8 +12,6 @@ class RaceExit {
     static void LeaveToMenu(UISceneModuleType target);
     // Takes one strength and restarts the race; false (and nothing happens) with none left.
     static bool RestartWithStrength();
-    // Whether the menu scene has a box to land on.
-    static bool MenuHasBoxes();
 };
 
 }  // namespace game

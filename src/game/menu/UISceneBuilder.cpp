@@ -6,6 +6,8 @@
 #include "game/flow/GameSceneBuilder.h"
 #include "game/flow/LoadingPage.h"
 #include "game/menu/MenuBoxes.h"
+#include "game/menu/MenuLandingBoxes.h"
+#include "game/models/HeroCarModels.h"
 #include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
 #include "game/ui/MarvoMain.h"
@@ -28,6 +30,8 @@ void UISceneBuilder::RegisterTemplates() {
     UISceneSetup::RegisterFrameworkTemplates();
     LoadingPage::RegisterTemplate();
     SpriteModels::Register();
+    // The hero carousels take their models from the character pool.
+    HeroCarModels::Register();
     MenuBoxes::RegisterTemplates();
 }
 
@@ -36,6 +40,7 @@ UIManager* UISceneBuilder::Build(engine::World& world) {
     // The service first, so that the boot component finds it awake.
     world.CreateNode("AndroidPackage")->AddComponent<AndroidPackage>();
     world.CreateNode("MarvoMain")->AddComponent<MarvoMain>();
+    world.CreateNode("MenuLanding")->AddComponent<MenuLandingBoxes>();
     return static_cast<UIManager*>(UISceneSetup::Build(world, SceneType::UIScene));
 }
 

@@ -6,6 +6,9 @@
 #include "game/models/sprites/HudSprites.h"
 #include "game/models/sprites/ItemSprites.h"
 #include "game/models/sprites/LevelSprites.h"
+#include "game/models/sprites/HeroBoxSprites.h"
+#include "game/models/sprites/MapSprites.h"
+#include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
 
 namespace game {
@@ -16,9 +19,12 @@ void SpriteModels::Register() {
     sprites::HeroSprites::Register(library);
     sprites::BadgeSprites::Register(library);
     sprites::LevelSprites::Register(library);
+    sprites::MapSprites::Register(library);
     sprites::HudSprites::RegisterHud(library);
     sprites::HudSprites::RegisterDialog(library);
     sprites::ScoreSprites::Register(library);
+    sprites::MenuSprites::Register(library);
+    sprites::HeroBoxSprites::Register(library);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
+#include "engine/Settings.h"
 #include "game/profile/DesCode.h"
 #include "game/profile/FileTool.h"
 #include "game/profile/GameJson.h"
@@ -68,33 +70,46 @@ CipherJsonFile::LoadResult CipherJsonFile::Load(const std::string& name) {
     LoadResult result;
     auto defaults = LoadTemplate(name);
     if (defaults) result.defaults = *defaults;
+    const std::string path = FileTool::RootPath() + name;
+
+    engine::Files::ReadResult stored = FileTool::Read(name);
+    auto keepInPlace = [&](const std::string& why) {
+        result.canSave = false;
+        result.saveRefusal = name + " was not saved: the stored one could not be read and is kept as it is";
+        engine::Notices::Report("the stored " + name + " (" + path + ") " + why +
+                                "; it was left as it is, play starts from the template and nothing will be "
+                                "saved over it in this run");
+        result.live = result.defaults;
+        return result;
+    };
+    if (stored.failed()) return keepInPlace("could not be read (" + stored.error + ")");
 
     std::string reason;
-    if (FileTool::IsFileExists(name)) {
-        auto whole = FileTool::ReadFile(name, false);
-        if (!whole) {
-            reason = "cannot be read";
-        } else if (std::string_view body = Trim(*whole); body.empty() || IsNullText(body)) {
-            // Nothing worth keeping: the first-run path below replaces it.
-        } else {
-            std::string_view line = std::string_view(*whole).substr(0, whole->find('\n'));
+    if (stored.ok()) {
+        if (std::string_view body = Trim(stored.text); !body.empty() && !IsNullText(body)) {
+            std::string_view line = std::string_view(stored.text).substr(0, stored.text.find('\n'));
             auto live = DecodeLine(line, DesCode::PassWord(), &reason);
             if (live) {
                 result.live = std::move(*live);
                 return result;
             }
+            // Without the stored settings the device key may be the one that is wrong.
+            if (engine::Settings::ReadFailed())
+                return keepInPlace(reason + " while the settings are unreadable");
         }
-        if (!reason.empty()) {
-            auto aside = FileTool::MoveAside(name, kUnreadableSuffix);
-            if (aside) {
-                result.keptAside = *aside;
-                engine::Log::Error("the stored " + name + " " + reason + "; it was kept as " + *aside +
-                                   " and play starts from the template");
-            } else {
-                result.canSave = false;
-                engine::Log::Error("the stored " + name + " " + reason +
-                                   " and could not be moved aside; it will not be overwritten this run");
-            }
+        // An empty or "null" file holds nothing worth keeping: the first-run path replaces it.
+    }
+    if (!reason.empty()) {
+        auto aside = FileTool::MoveAside(name, kUnreadableSuffix);
+        if (aside) {
+            result.keptAside = *aside;
+            engine::Notices::Report("the stored " + name + " " + reason + "; it was kept as " +
+                                    FileTool::RootPath() + *aside + " and play starts from the template");
+        } else {
+            result.canSave = false;
+            result.saveRefusal = name + " was not saved: the unusable stored one could not be moved aside";
+            engine::Notices::Report("the stored " + name + " " + reason +
+                                    " and could not be moved aside; it will not be overwritten this run");
         }
     }
 
@@ -105,7 +120,11 @@ CipherJsonFile::LoadResult CipherJsonFile::Load(const std::string& name) {
 }
 
 bool CipherJsonFile::Save(const std::string& name, const JsonValue& live) {
-    return FileTool::createORwriteFile(name, EncodeLine(live, DesCode::PassWord()));
+    std::string error;
+    if (FileTool::createORwriteFile(name, EncodeLine(live, DesCode::PassWord()), &error)) return true;
+    engine::Notices::ReportNotStored("the progress could not be saved to " + FileTool::RootPath() + name +
+                                     ": " + error);
+    return false;
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 // line of Base64 of the DES-enciphered JSON, and the text asset "Data/<name>" is its defaults
 // template. Used by the player profile and the prize-exchange store.
 //
-// A stored file that cannot be read, deciphered or decoded is never overwritten: it is moved
-// aside to "<name>.unreadable" (with a log line) before the template takes its place.
+// A stored file that cannot be deciphered or decoded is never overwritten: it is moved aside to
+// "<name>.unreadable" (and the player told) before the template takes its place. A stored file
+// that could not be read at all (an I/O error, no permission) is not a first run: it stays where
+// it is, play goes on from the template, and nothing is saved over it in that run.
 
 #include <optional>
 #include <string>
@@ -28,14 +30,18 @@ class CipherJsonFile {
         bool firstRun = false;
         // The name the unusable stored file was moved to, or "".
         std::string keptAside;
-        // False when an unusable stored file could not be moved aside; saving would destroy it.
+        // False when the stored file could not be read, or was unusable and could not be moved
+        // aside: saving would destroy it.
         bool canSave = true;
+        // Why saving is refused (when !canSave), as the player is told.
+        std::string saveRefusal;
     };
 
     // Loads the store `name`: the stored file when usable, else the template (written back
     // enciphered as the new stored file).
     static LoadResult Load(const std::string& name);
-    // Replaces the stored file with the enciphered JSON of `live`.
+    // Replaces the stored file with the enciphered JSON of `live`; a failure is reported to the
+    // player (engine::Notices).
     static bool Save(const std::string& name, const JsonValue& live);
 
     // The template asset "Data/<name>", decoded; nothing (with a log line) when missing or broken.

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/WallClock.h"
+
 namespace game {
 
 std::string DateTimeText::Now() {
-    // Calendar days need the wall clock; game timing never reads it.
-    return Format(std::time(nullptr));
+    // Calendar days need the wall clock (settable for tests and headless runs); game timing
+    // never reads it.
+    return Format(static_cast<std::time_t>(engine::WallClock::Now()));
 }
 
 std::string DateTimeText::Format(std::time_t when) {

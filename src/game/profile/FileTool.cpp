@@ -33,8 +33,12 @@ std::optional<std::string> FileTool::ReadFile(const std::string& name, bool only
     return text;
 }
 
-bool FileTool::createORwriteFile(const std::string& name, const std::string& text) {
-    return engine::Files::WriteTextAtomic(RootPath() + name, text);
+engine::Files::ReadResult FileTool::Read(const std::string& name) {
+    return engine::Files::Read(RootPath() + name);
+}
+
+bool FileTool::createORwriteFile(const std::string& name, const std::string& text, std::string* error) {
+    return engine::Files::WriteTextAtomic(RootPath() + name, text, error);
 }
 
 std::optional<std::string> FileTool::MoveAside(const std::string& name, const std::string& suffix) {

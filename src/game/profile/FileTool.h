@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Files.h"
+
 namespace game {
 
 class FileTool {
@@ -18,8 +20,12 @@ class FileTool {
     // The first line (without its line end) when `onlyreadline`, else the whole text; nothing
     // when the file cannot be read.
     static std::optional<std::string> ReadFile(const std::string& name, bool onlyreadline);
-    // Creates or replaces the whole file; false (with a log line) when it could not be written.
-    static bool createORwriteFile(const std::string& name, const std::string& text);
+    // The whole file, telling a missing file from one that could not be read.
+    static engine::Files::ReadResult Read(const std::string& name);
+    // Creates or replaces the whole file; false (with a log line, and the reason in `error`)
+    // when it could not be written.
+    static bool createORwriteFile(const std::string& name, const std::string& text,
+                                  std::string* error = nullptr);
     // Moves the file aside to the first free name of `name + suffix`, `name + suffix + ".1"`, …;
     // returns the name used, or nothing when it could not be moved.
     static std::optional<std::string> MoveAside(const std::string& name, const std::string& suffix);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "game/profile/CipherJsonFile.h"
 #include "game/profile/ValueText.h"
 
@@ -51,6 +52,7 @@ PlayerData::PlayerData() {
     live_ = std::move(loaded.live);
     defaults_ = std::move(loaded.defaults);
     canSave_ = loaded.canSave;
+    saveRefusal_ = std::move(loaded.saveRefusal);
 }
 
 PlayerData::PlayerData(JsonValue live, JsonValue defaults)
@@ -155,7 +157,7 @@ void PlayerData::SetProperty(const std::string& keyName, const std::string& seco
 
 bool PlayerData::SaveData() {
     if (!canSave_) {
-        engine::Log::Error("PlayerData: not saved, the unreadable stored profile could not be kept aside");
+        engine::Notices::ReportNotStored(saveRefusal_);
         return false;
     }
     return CipherJsonFile::Save(DataFileName, live_);
@@ -377,9 +379,20 @@ void PlayerData::SetModelState(const std::vector<int>& ids) {
 }
 
 void PlayerData::UpdateModelState(int modelId) {
+    if (modelId < 100) {
+        engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) +
+                             " is not a hero id; nothing stored");
+        return;
+    }
     std::vector<int> ids = GetModelState();
     auto sameType = std::find_if(ids.begin(), ids.end(), [&](int id) { return id / 100 == modelId / 100; });
     if (sameType != ids.end()) {
+        // A hero's level only rises.
+        if (modelId % 100 < *sameType % 100) {
+            engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) + " would lower the stored " +
+                                 std::to_string(*sameType) + "; kept");
+            return;
+        }
         *sameType = modelId;
     } else {
         ids.push_back(modelId);

@@ -164,6 +164,8 @@ class PlayerData {
     int GetEachLevelFailCount();
     // Adds `count` to the failed races at the selected level.
     void SetEachLevelFailCount(int count);
+    // Clears the failed races at the selected level (a win).
+    void ResetEachLevelFailCount();
 
     // 1 when coin income is doubled for good.
     int GetForeverDoubleCoin();
@@ -324,6 +326,8 @@ class PlayerData {
     std::vector<std::string> reportedMissing_;
     // False when an unusable stored file could not be moved aside and must not be overwritten.
     bool canSave_ = true;
+    // What the player is told when a save is refused.
+    std::string saveRefusal_;
 
     static std::unique_ptr<PlayerData>& Slot();
     static inline ProgressListener* progressListener_ = nullptr;

@@ -136,6 +136,11 @@ void PlayerData::SetEachLevelFailCount(int count) {
     AddAtSelectedLevel("EachLevelFailCount", count);
 }
 
+void PlayerData::ResetEachLevelFailCount() {
+    const int failed = GetEachLevelFailCount();
+    if (failed != 0) AddAtSelectedLevel("EachLevelFailCount", -failed);
+}
+
 // One element of a nested array.
 
 bool PlayerData::ReadElement(const std::string& key, const std::string& member, int index, const char* error,

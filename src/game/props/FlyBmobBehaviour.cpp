@@ -14,14 +14,16 @@ void FlyBmobBehaviour::Launch(const engine::Vec3& start, const engine::Vec3& end
     endPos = end;
     flyTime = 1.f;
     startTime = engine::Time::time;
+    flownTime = 0.f;
     isFlying = true;
     node()->SetPosition(startPos);
     if (engine::math::Distance(startPos, endPos) > 1e-4f) node()->LookAt(endPos);
 }
 
 void FlyBmobBehaviour::FixedUpdate() {
-    if (!isFlying) return;
-    const float t = (engine::Time::time - startTime) / flyTime;
+    if (!isFlying || Paused()) return;
+    flownTime += engine::Time::fixedDeltaTime;
+    const float t = flyTime > 0.f ? flownTime / flyTime : 1.f;
     const engine::Vec3 pos = engine::math::Lerp(startPos, endPos, t);
     node()->SetPosition(pos);
     if (engine::math::Distance(pos, endPos) > 1e-4f) node()->LookAt(endPos);

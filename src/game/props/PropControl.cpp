@@ -32,6 +32,7 @@
 #include "game/race/CarParticleControl.h"
 #include "game/race/GameData.h"
 #include "game/race/ItemBase.h"
+#include "game/race/RaceClock.h"
 #include "game/track/RoadPathManager.h"
 
 namespace game {
@@ -44,7 +45,7 @@ namespace {
 // Prop strengths fixed by the game: bombs per air-strike wave + 1, missiles per prop.
 constexpr int kFlyBombCount = 3;
 constexpr int kMissileCount = 1;
-// Opponents use a held prop after this many real seconds.
+// Opponents use a held prop after this many seconds of race time.
 constexpr float kAutoUseMin = 0.5f;
 constexpr float kAutoUseMax = 2.5f;
 // Seconds between two missiles and between two air-strike waves (paused time not counted).
@@ -65,7 +66,8 @@ constexpr float kFanEdge = 12.f;
 // Mushroom growth: scale and the seconds the growth and the shrink take.
 constexpr float kGiantScale = 1.8f;
 constexpr float kGrowTime = 0.3f;
-// The lightning strike: the bolt rises, the screen flashes, then the cars are struck (real s).
+// The lightning strike: the bolt rises, the screen flashes, then the cars are struck (seconds of
+// race time).
 constexpr float kLightingLead = 0.5f;
 constexpr float kLightingFlash = 0.5f;
 
@@ -86,10 +88,7 @@ void PropControl::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine PropControl::EffectTimer(float& remaining) {
-    while (remaining > 0.f) {
-        co_await engine::NextFrame{};
-        if (!Paused()) remaining -= engine::Time::deltaTime;
-    }
+    co_await RaceClock::CountDown(remaining);
 }
 
 void PropControl::GetProp(int propId) {
@@ -104,7 +103,8 @@ void PropControl::GetProp(int propId) {
 engine::Routine PropControl::IEAutoUseProp() {
     while (Paused()) co_await engine::NextFrame{};
     while (isShapeShift) co_await engine::NextFrame{};
-    co_await engine::WaitRealSeconds{engine::Random::Range(kAutoUseMin, kAutoUseMax)};
+    // Race time: an opponent never fires behind the pause box.
+    co_await RaceClock::Wait(engine::Random::Range(kAutoUseMin, kAutoUseMax));
     if (curHavePropId != 0) {
         UsePropByType(static_cast<PropType>(curHavePropId));
         curHavePropId = 0;
@@ -470,9 +470,9 @@ void PropControl::StartLighting() {
 }
 
 engine::Routine PropControl::IEStartLighting() {
-    co_await engine::WaitRealSeconds{kLightingLead};
+    co_await RaceClock::Wait(kLightingLead);
     if (CarCameraFollow::Instance) CarCameraFollow::Instance->SetLightingEffect(true);
-    co_await engine::WaitRealSeconds{kLightingFlash};
+    co_await RaceClock::Wait(kLightingFlash);
     if (CarCameraFollow::Instance) CarCameraFollow::Instance->SetLightingEffect(false);
     if (CarManager* race = CarManager::Instance) {
         for (CarMove* other : race->carMoveList) {

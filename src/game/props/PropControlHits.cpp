@@ -8,6 +8,7 @@
 #include "game/props/PropControl.h"
 #include "game/props/PropControlParts.h"
 #include "game/race/CarMove.h"
+#include "game/race/RaceClock.h"
 
 namespace game {
 
@@ -136,7 +137,7 @@ void PropControl::StartInvincible() {
 
 engine::Routine PropControl::IEInvincible() {
     isInvincible = true;
-    co_await engine::WaitSeconds{kInvincibleLeadIn};
+    co_await RaceClock::Wait(kInvincibleLeadIn);
     if (!blinkMaterialsFound_) FindBlinkMaterials();
     const std::string name = carMove ? ModelData::Instance().GetPrefabName(carMove->carId) : std::string();
     const std::string tweenId = name + "ChangeColorId";

@@ -14,6 +14,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
 #include "game/race/MechaAnimatorManager.h"
+#include "game/race/RaceClock.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ void PropControl::StartShapeShift(float lastTime) {
 }
 
 engine::Routine PropControl::IEWaitForPlayParticle() {
-    co_await engine::WaitSeconds{kTransformParticleDelay};
+    co_await RaceClock::Wait(kTransformParticleDelay);
     if (carParticleControl) {
         carParticleControl->PlayParticle(CarParticleType::ShapeSpeedUp, false, 0.f);
         carParticleControl->PlayParticle(CarParticleType::AttackExplode, true, 2.f);
@@ -114,7 +115,7 @@ void PropControl::ChangeToCar() {
 
 engine::Routine PropControl::IEChangeToCar() {
     // The car stays a robot, and protected, through the last strike.
-    co_await engine::WaitSeconds{ChangeToCarDelay(ModelType())};
+    co_await RaceClock::Wait(ChangeToCarDelay(ModelType()));
     if (carParticleControl) {
         carParticleControl->StopParticle(CarParticleType::ShapeSpeedUp);
         carParticleControl->PlayParticle(CarParticleType::AttackExplode, true, 2.f);

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "game/race/RaceClock.h"
 
 namespace game {
 
@@ -28,11 +29,13 @@ void PropsBase::UseAbsorbAnim(engine::Node* target, float delay, float /*offsetZ
 }
 
 engine::Routine PropsBase::UseAbsorb(engine::Node* target, float delay) {
-    if (delay > 0.f) co_await engine::WaitSeconds{delay};
+    if (delay > 0.f) co_await RaceClock::Wait(delay);
     isUseAbsorbing = true;
     float elapsed = 0.f;
     while (true) {
         co_await engine::NextFrame{};
+        // A pickup on its way to the magnet waits out a pause in mid-air.
+        if (RaceClock::Paused()) continue;
         const float dt = engine::Time::deltaTime;
         elapsed += dt;
         // The magnet rides on the car, so its position is read anew every frame.

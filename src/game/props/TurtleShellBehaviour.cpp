@@ -34,7 +34,7 @@ PropType TurtleShellBehaviour::TipType() const {
 void TurtleShellBehaviour::Launch(float pathLen, float offset, float topSpeed) {
     startLen = moveLen = pathLen;
     xOffset = offset;
-    maxSpeed = topSpeed;
+    maxSpeed = topSpeed > kMinTopSpeed ? topSpeed : kMinTopSpeed;
     const CarMove* owner = OwnerCar();
     speed = owner ? owner->speed : 1.f;
     if (const RoadPathManager* road = RoadPathManager::Instance) {
@@ -53,7 +53,8 @@ void TurtleShellBehaviour::Launch(float pathLen, float offset, float topSpeed) {
 }
 
 void TurtleShellBehaviour::FixedUpdate() {
-    if (!isFlying) return;
+    // A paused race holds the shell where it is.
+    if (!isFlying || Paused()) return;
     const RoadPathManager* road = RoadPathManager::Instance;
     if (!road) return;
     const float dt = engine::Time::fixedDeltaTime;

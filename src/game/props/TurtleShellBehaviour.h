@@ -1,7 +1,7 @@
 #pragma once
 // TurtleShellBehaviour: a shell fired down its lane. It speeds up to its top speed, never changes
 // lane, and blows up on the first car it meets (racing or traffic), or vanishes 400 units down
-// the road. Shells keep flying while the race is paused.
+// the road. A paused race holds it where it is.
 
 #include "game/props/BehaviourBase.h"
 
@@ -11,6 +11,11 @@ class TurtleShellBehaviour : public BehaviourBase {
   public:
     // Green shells fly alone, red ones in threes.
     enum class ShellType { Green = 0, Red = 1 };
+
+    // The slowest top speed a shell flies at (units per second): a shell fired while the rubber
+    // band holds its owner at a cap near 0 still reaches the end of its run and goes back to
+    // the pool.
+    static constexpr float kMinTopSpeed = 40.f;
 
     ShellType shellType = ShellType::Green;
     // Lateral offset, distance along the road, speed (units per second).
@@ -34,7 +39,8 @@ class TurtleShellBehaviour : public BehaviourBase {
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // Fires the shell from road distance `pathLen` at offset `offset`, speeding up to `topSpeed`.
+    // Fires the shell from road distance `pathLen` at offset `offset`, speeding up to `topSpeed`
+    // (at least kMinTopSpeed, so that every shell ends its run).
     void Launch(float pathLen, float offset, float topSpeed);
 
     // The prop type the shell's tips name.

@@ -215,6 +215,7 @@ void CarManager::InitGameModel() {
                         ? PlayerCarControl::Instance->carMove
                         : carMoveList.front();
     const bool local = isTestSelfLocalLevelData;
+    if (local) SelfLocalGameLevelData::Instance().CheckAndInitData();
     if (gameLevelModel != GameLevelModel::WuJing) {
         circleCount = local ? SelfLocalGameLevelData::Instance().GetCircleCount(curLevel)
                             : GameLevelData::Instance().GetCircleCount(curLevel);
@@ -423,9 +424,10 @@ void CarManager::SetFinalRank() {
 }
 
 std::vector<CarMove*> CarManager::GetCarMoveSortList() const {
+    // Every car of the race, those eliminated too: the standings list them all.
     std::vector<CarMove*> list;
     for (CarMove* car : carMoveList)
-        if (IsRacing(car)) list.push_back(car);
+        if (car) list.push_back(car);
     std::stable_sort(list.begin(), list.end(),
                      [](const CarMove* a, const CarMove* b) { return a->moveLen < b->moveLen; });
     return list;

@@ -99,7 +99,8 @@ class CarManager : public engine::Component {
     int GetPlayerRank() const;
     // Freezes the player's place and stores it in the race blackboard.
     void SetFinalRank();
-    // All racing cars, last place first.
+    // Every car of the race, last place first; cars eliminated from a Weedout race stay in the
+    // list where their distance puts them (they stopped when they were eliminated).
     std::vector<CarMove*> GetCarMoveSortList() const;
     // Up to `preCount` cars ahead of `playerCar`, nearest first; the list is reused by the next call.
     const std::vector<CarMove*>& GetPreCarList(CarMove* playerCar, int preCount);

@@ -364,6 +364,11 @@ engine::Routine CarMove::IEExplodeEnd() {
     float remaining = kExplodeFlyTime;
     while (true) {
         co_await engine::NextFrame{};
+        if (Paused()) {
+            // The car hangs in the air behind the pause box and flies on where it was.
+            co_await HoldBodyWhilePaused();
+            continue;
+        }
         const float y = selfTrans->position().y;
         if (y < y0 || y > y0 + kExplodeBand) {
             selfTrans->SetActive(false);
@@ -379,6 +384,13 @@ engine::Routine CarMove::IEExplodeEnd() {
             co_return;
         }
     }
+}
+
+engine::Routine CarMove::HoldBodyWhilePaused() {
+    const bool held = rigidBody && !rigidBody->isKinematic;
+    if (held) rigidBody->isKinematic = true;
+    while (Paused()) co_await engine::NextFrame{};
+    if (held && rigidBody) rigidBody->isKinematic = false;
 }
 
 void CarMove::CarExplode() {
@@ -401,6 +413,7 @@ engine::Routine CarMove::IECarExplode() {
     float elapsed = 0.f;
     while (elapsed < kExplodeFlipTime) {
         co_await engine::NextFrame{};
+        if (Paused()) continue;
         const float dt = std::min(engine::Time::deltaTime, kExplodeFlipTime - elapsed);
         selfTrans->Rotate(Vec3(kExplodeFlipRate * dt, 0.f, 0.f), false);
         elapsed += engine::Time::deltaTime;
@@ -430,6 +443,7 @@ engine::Routine CarMove::IECarSlip() {
     float elapsed = 0.f;
     while (elapsed < kSlipSpinTime) {
         co_await engine::NextFrame{};
+        if (Paused()) continue;
         const float dt = std::min(engine::Time::deltaTime, kSlipSpinTime - elapsed);
         if (body) body->Rotate(Vec3(0.f, kSlipSpinRate * dt, 0.f), true);
         elapsed += engine::Time::deltaTime;
@@ -457,7 +471,7 @@ void CarMove::CarVertigo(float skillTime) {
 
 engine::Routine CarMove::IECarVertigo() {
     while (vertigoTime > 0.f) {
-        vertigoTime -= engine::Time::deltaTime;
+        if (!Paused()) vertigoTime -= engine::Time::deltaTime;
         co_await engine::NextFrame{};
     }
     isRunning = true;

@@ -163,7 +163,8 @@ class CarMove : public engine::Component {
     bool IsInvincible() const;
     // Blows this car off the road (traffic cars).
     void ExplodeCar();
-    // Explosion flip: 0.4 s in the air, then the car drives on where it was hit.
+    // Explosion flip: 0.4 s of race time in the air, then the car drives on where it was hit.
+    // The flip, the spin and the stun below stand still while the race is paused.
     void CarExplode();
     // Banana-peel spin, 0.2 s.
     void CarSlip();
@@ -187,6 +188,9 @@ class CarMove : public engine::Component {
     void PlayCrashParticle(const engine::Vec3& pos);
     void HitFromBehind(CarMove& other);
     engine::Routine IEExplodeEnd();
+    // Holds a car blown off the road in the air while the race is paused: its body keeps its
+    // velocity but the physics leave it alone until the race runs again.
+    engine::Routine HoldBodyWhilePaused();
     engine::Routine IECarExplode();
     engine::Routine IECarSlip();
     engine::Routine IECarVertigo();

@@ -8,6 +8,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/CarParticleControl.h"
 #include "game/race/CarPropState.h"
+#include "game/race/RaceClock.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ constexpr int kForwardCheckSteps = 3;
 constexpr float kForwardRayLength = 10.f;
 constexpr float kForwardRaySide = 0.7f;
 constexpr float kSideRayLength = 5.f;
-// The first random lane change waits this long, then 3–6 s between changes.
+// The first random lane change waits this long, then 3–6 s between changes (race time).
 constexpr float kFirstLaneChangeDelay = 6.f;
 constexpr float kLaneChangeMin = 3.f;
 constexpr float kLaneChangeMax = 6.f;
@@ -37,6 +38,8 @@ void OpponenetCarControl::Init() {
 }
 
 void OpponenetCarControl::FixedUpdate() {
+    // Behind the pause box the driver makes no moves.
+    if (RaceClock::Paused()) return;
     if (++checkForwarCount <= kForwardCheckSteps) return;
     checkForwarCount = 0;
     if (!carMove || !selfTrans || carMove->isChangeXOffset) return;
@@ -73,9 +76,9 @@ void OpponenetCarControl::ChangeOffsetRand() {
 }
 
 engine::Routine OpponenetCarControl::IEChangeOffsetRand() {
-    co_await engine::WaitSeconds{kFirstLaneChangeDelay};
+    co_await RaceClock::Wait(kFirstLaneChangeDelay);
     while (true) {
-        co_await engine::WaitSeconds{engine::Random::Range(kLaneChangeMin, kLaneChangeMax)};
+        co_await RaceClock::Wait(engine::Random::Range(kLaneChangeMin, kLaneChangeMax));
         if (carMove && !carMove->isChangeXOffset) ChangeOffsetRand();
     }
 }

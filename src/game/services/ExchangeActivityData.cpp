@@ -5,6 +5,7 @@
 
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Notices.h"
 #include "game/data/ConvertTool.h"
 #include "game/profile/CipherJsonFile.h"
 #include "game/profile/GameJson.h"
@@ -52,6 +53,12 @@ ExchangeActivityData::ExchangeActivityData() {
     InitData(DataFileName);
 }
 
+ExchangeActivityData::ExchangeActivityData(JsonValue live, JsonValue defaults)
+    : live_(std::move(live)), defaults_(std::move(defaults)) {
+    if (!live_.IsObject()) live_ = JsonValue::MakeObject();
+    if (!defaults_.IsObject()) defaults_ = JsonValue::MakeObject();
+}
+
 ExchangeActivityData::~ExchangeActivityData() {
     for (auto& r : pending_) r->Cancel();
 }
@@ -67,12 +74,12 @@ void ExchangeActivityData::InitData(const std::string& fileName) {
     live_ = std::move(loaded.live);
     defaults_ = std::move(loaded.defaults);
     canSave_ = loaded.canSave;
+    saveRefusal_ = std::move(loaded.saveRefusal);
 }
 
 bool ExchangeActivityData::SaveData() {
     if (!canSave_) {
-        engine::Log::Error(
-            "ExchangeActivityData: not saved, the unreadable stored file could not be kept aside");
+        engine::Notices::ReportNotStored(saveRefusal_);
         return false;
     }
     return CipherJsonFile::Save(fileName_, live_);

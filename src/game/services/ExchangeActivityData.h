@@ -53,6 +53,8 @@ class ExchangeActivityData {
 
     // Loads the store DataFileName.
     ExchangeActivityData();
+    // A store held only in memory (tests, fuzzing); SaveData still writes the file.
+    ExchangeActivityData(JsonValue live, JsonValue defaults);
     ~ExchangeActivityData();
     ExchangeActivityData(const ExchangeActivityData&) = delete;
     ExchangeActivityData& operator=(const ExchangeActivityData&) = delete;
@@ -110,6 +112,8 @@ class ExchangeActivityData {
     JsonValue live_ = JsonValue::MakeObject();
     JsonValue defaults_ = JsonValue::MakeObject();
     bool canSave_ = true;
+    // What the player is told when a save is refused.
+    std::string saveRefusal_;
     // Reports in flight; cancelled when the store goes away so no answer reaches a dead store.
     std::vector<std::shared_ptr<engine::HttpRequest>> pending_;
 

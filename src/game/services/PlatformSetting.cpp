@@ -169,8 +169,12 @@ bool PlatformSetting::LoadResource(const std::string& path) {
                            " cannot be read; every activity is off");
         return false;
     }
+    return LoadResourceText(*text, path);
+}
+
+bool PlatformSetting::LoadResourceText(const std::string& text, const std::string& path) {
     std::string error;
-    auto doc = GameJson::Parse(*text, &error);
+    auto doc = GameJson::Parse(text, &error);
     if (!doc || !doc->IsObject()) {
         engine::Log::Error("PlatformSetting: the configuration " + path + " is not a JSON object" +
                            (error.empty() ? "" : ": " + error) + "; every activity is off");

@@ -101,6 +101,8 @@ class PlatformSetting : public engine::Component, public engine::HostMessageRece
     // Sets the activity switches and isShowComplainBtn from the resource file at `path`; false
     // (with a log line, switches untouched) when it cannot be read.
     bool LoadResource(const std::string& path);
+    // The same from the resource's text; `path` names it in log lines.
+    bool LoadResourceText(const std::string& text, const std::string& path);
 
     // Host messages by method name; false when the method is not one of these.
     bool OnHostMessage(const std::string& method, const std::string& argument) override;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "engine/AudioController.h"
 #include "engine/AudioObject.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "game/data/ConvertTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/sound/AudioContainer.h"
 
@@ -126,7 +128,21 @@ AudioManger* AudioManger::Instance() {
     container->DontDestroyOnLoad();
     AudioPool = container;
     instance = container->AddComponent<AudioManger>();
+    instance->ApplyStoredVolumes();
     return instance;
+}
+
+void AudioManger::ApplyStoredVolumes() {
+    engine::AudioController* toolkit = Toolkit();
+    if (!toolkit) return;
+    // The player's volumes hold from the first sound on, whichever scene or box comes first. A
+    // stored value outside 0 … 1 is clamped; one that is not a number leaves the category alone.
+    PlayerData& profile = PlayerData::Instance();
+    auto apply = [&](const char* category, float volume) {
+        if (std::isfinite(volume)) toolkit->SetCategoryVolume(category, std::clamp(volume, 0.f, 1.f));
+    };
+    apply(kMusicCategory, profile.GetMusicVolume());
+    apply(kSoundCategory, profile.GetSoundVolume());
 }
 
 AudioManger::~AudioManger() {
@@ -343,7 +359,8 @@ std::string AudioManger::GetKestManName(int type) {
 }
 
 bool AudioManger::SetGameMusicEnable(const std::string& result) {
-    std::string lower = result;
+    // Blanks around the word are dropped, as for every other host message.
+    std::string lower(ConvertTool::Trim(result));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower != "true" && lower != "false") {

@@ -116,6 +116,7 @@ class AudioManger : public engine::Component {
     static inline engine::Node* AudioPool = nullptr;
 
     // The single manager, created with the container on first use; null only without a world.
+    // Created with the stored "MusicVolume" and "SoundVolume" applied to the toolkit's categories.
     static AudioManger* Instance();
 
     // The member's name ("" for a value outside the enumeration).
@@ -185,6 +186,8 @@ class AudioManger : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Sets the toolkit's category volumes to the profile's.
+    void ApplyStoredVolumes();
     // One step of a ladder of numbered clips; the step advances while it is below `limit`.
     void Ladder(int& num, float& time, const std::string& prefix, int limit);
     // The request every sound effect goes through: switch, copy cap, then the toolkit.

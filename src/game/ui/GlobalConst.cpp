@@ -53,6 +53,8 @@ void GlobalConst::Reset() {
     IsReady = false;
     IsUIReady = false;
     lanes = {-0.74f, -0.37f, 0.f, 0.37f, 0.74f};
+    IsTestDrive = false;
+    TestDriveOwnModel = 0;
 }
 
 }  // namespace game

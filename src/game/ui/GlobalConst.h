@@ -32,6 +32,10 @@ class GlobalConst {
     static inline bool IsUIReady = false;
     // Lane positions (no operation reads them).
     static inline std::array<float, 5> lanes{-0.74f, -0.37f, 0.f, 0.37f, 0.74f};
+    // The race being started or run is a test drive of a lent hero (level info sets it, the
+    // endless start clears it); the player's own hero, which the menu gives back afterwards.
+    static inline bool IsTestDrive = false;
+    static inline int TestDriveOwnModel = 0;
 
     // The number of levels in the level table.
     static int MaxLevel();

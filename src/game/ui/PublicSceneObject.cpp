@@ -25,8 +25,10 @@
 #include "game/race/GameData.h"
 #include "game/services/ExchangeActivityData.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/FocusNavigation.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIBoxBase.h"
+#include "game/ui/UIModuleInfo.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
@@ -164,7 +166,7 @@ void PublicSceneObject::ChangeLayerEvent(int layerMask) {
     StopRoutine(kFocusRoutine);
     if (layerMask > 0 && layerBtnDic.count(layerMask)) {
         focusPoint.RemoveFocusItem();
-        StartRoutine(kFocusRoutine, DelayShowFocusPoint(layerMask));
+        StartRoutine(kFocusRoutine, DelayShowFocusPoint(layerMask, returningFocus_));
     } else {
         focusPoint.RemoveFocusItem();
     }
@@ -182,15 +184,41 @@ bool PublicSceneObject::BoxesComingIn(int layerMask) const {
     return false;
 }
 
-engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
+const UIBoxBase* PublicSceneObject::TopBoxOnLayer(int layerMask) {
+    const UIModuleManager* manager = UIModuleManager::Current();
+    const UIBoxBase* top = manager ? manager->GetBox(manager->curBoxType) : nullptr;
+    if (!top || top->IsDestroyed() || !top->node()->activeInHierarchy()) return nullptr;
+    return static_cast<int>(1u << top->node()->layer()) == layerMask ? top : nullptr;
+}
+
+bool PublicSceneObject::BelongsWithTopBox(const engine::UIButton* item, const UIBoxBase* top) {
+    const UIBoxBase* box = item->node()->GetComponentInParent<UIBoxBase>();
+    if (!box || box == top) return true;
+    // The currency bar lies over every box; its buttons go with whichever is on top.
+    const UIModuleManager* manager = UIModuleManager::Current();
+    if (manager && box == manager->GetBox(UISceneModuleType::PropertyDisplay)) return true;
+    // Another box of the same layer still up below the top one (the main menu under the level
+    // map): its buttons are covered, so the focus keeps off them.
+    return !(manager && IsManagedBox(*manager, box));
+}
+
+bool PublicSceneObject::IsManagedBox(const UIModuleManager& manager, const UIBoxBase* box) {
+    for (const UIModuleInfo& row : AllUIModuleInfo())
+        if (manager.GetBox(row.type) == box) return true;
+    return false;
+}
+
+engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask, bool returning) {
     co_await engine::WaitSeconds{0.1f};
     // A box still sliding or growing in would put its buttons in the wrong cells (or off the
     // grid): wait for it to settle, a short while at most.
     const float settleBy = engine::Time::time + kMaxSettleSeconds;
     while (BoxesComingIn(layerMask) && engine::Time::time < settleBy) co_await engine::NextFrame{};
     curSelectBtnList.clear();
+    const UIBoxBase* top = TopBoxOnLayer(layerMask);
     for (engine::UIButton* item : layerBtnDic[layerMask])
-        if (Exists(item) && item->node()->activeInHierarchy()) curSelectBtnList.push_back(item);
+        if (Exists(item) && item->node()->activeInHierarchy() && (!top || BelongsWithTopBox(item, top)))
+            curSelectBtnList.push_back(item);
     if (curSelectBtnList.empty()) {
         focusPoint.RemoveFocusItem();
         int layer = 0;
@@ -199,7 +227,15 @@ engine::Routine PublicSceneObject::DelayShowFocusPoint(int layerMask) {
                            " Layer hasn't any button, please check again!");
         co_return;
     }
+    // Back from a dialog: the focus is where it was before the dialog opened.
+    auto last = lastFocusByMask_.find(layerMask);
+    engine::UIButton* before = returning && last != lastFocusByMask_.end() ? last->second : nullptr;
     PlaceBtnToGrid(false);
+    if (before && before != focusPoint.curFocusItem &&
+        std::find(curSelectBtnList.begin(), curSelectBtnList.end(), before) != curSelectBtnList.end()) {
+        focusPoint.SetCurrentFocusItem(before);
+        PlaceBtnToGrid(true);
+    }
 }
 
 void PublicSceneObject::AddButtonToSelectList(const std::vector<engine::UIButton*>& list) {
@@ -218,6 +254,7 @@ engine::Routine PublicSceneObject::IEAddButtonToSelectList(std::vector<engine::U
 void PublicSceneObject::ChangeScene() {
     StopRoutine(kFocusRoutine);
     layerBtnDic.clear();
+    lastFocusByMask_.clear();
     curSelectBtnList.clear();
     btnPlaceGrid.clear();
     focusPoint.RemoveFocusItem();
@@ -274,6 +311,9 @@ engine::UIButton* PublicSceneObject::Cell(int cx, int cy) const {
 }
 
 void PublicSceneObject::SelectNextBtn(int xInc, int yInc) {
+    if (FocusNavigation* box = FocusNavigation::Current;
+        box && box->SelectNext(focusPoint.curFocusItem, xInc, yInc))
+        return;
     if (btnPlaceGrid.empty()) return;
     const int ox = x, oy = y;
     const int xc = xCount(), yc = yCount();
@@ -448,6 +488,7 @@ void PublicSceneObject::FocusPoint::SetCurrentFocusItem(engine::UIButton* item) 
     }
     curFocusItem = item;
     engine::Node* itemNode = item->node();
+    if (owner_) owner_->lastFocusByMask_[static_cast<int>(1u << itemNode->layer())] = item;
     // A focused row of a list is scrolled into the middle of the list.
     if (auto* scroll = itemNode->GetComponentInParent<engine::UIScrollView>();
         scroll && scroll->IsActiveAndEnabled() && scroll->content && itemNode->IsChildOf(scroll->content)) {

@@ -21,6 +21,9 @@ class UIButton;
 
 namespace game {
 
+class UIBoxBase;
+class UIModuleManager;
+
 class PublicSceneObject : public engine::Component {
   public:
     enum class KeyOrder {
@@ -116,6 +119,9 @@ class PublicSceneObject : public engine::Component {
     void AddButtonToSelectList(const std::vector<engine::UIButton*>& list);
     // A scene change: stops the pending focus placement and forgets every registered item.
     void ChangeScene();
+    // While on, a change of the input layer is a return to a box below (the one above closed):
+    // the focus goes back to the button that had it on that layer, when it is still there.
+    void SetReturningFocus(bool returning) { returningFocus_ = returning; }
 
     // What a navigation key does now (tutorial hint, race or menus).
     void KeyBoardHandle(KeyOrder key);
@@ -141,7 +147,12 @@ class PublicSceneObject : public engine::Component {
   private:
     // Game time until which the marker shows in a running race (set by Down).
     float raceFocusShownUntil_ = -1.f;
-    engine::Routine DelayShowFocusPoint(int layerMask);
+    engine::Routine DelayShowFocusPoint(int layerMask, bool returning);
+    // The top box of the scene's manager when its root is on the layer `layerMask` stands for;
+    // then only its buttons (and the currency bar's) are navigable on that layer.
+    static const UIBoxBase* TopBoxOnLayer(int layerMask);
+    static bool BelongsWithTopBox(const engine::UIButton* item, const UIBoxBase* top);
+    static bool IsManagedBox(const UIModuleManager& manager, const UIBoxBase* box);
     // Whether a box holding the layer's buttons is still animating in.
     bool BoxesComingIn(int layerMask) const;
     engine::Routine IEAddButtonToSelectList(std::vector<engine::UIButton*> list);
@@ -151,6 +162,9 @@ class PublicSceneObject : public engine::Component {
     engine::UIButton* Cell(int cx, int cy) const;
 
     std::vector<std::pair<int, AndroidBackKeyEventHandler>> backListeners_;
+    // The button focused last on each layer mask.
+    std::map<int, engine::UIButton*> lastFocusByMask_;
+    bool returningFocus_ = false;
     int nextBackHandle_ = 1;
     int sceneLoadedHandle_ = 0;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "game/ui/PublicSceneObject.h"
+#include "game/ui/UIBoxLink.h"
 #include "game/ui/UIBoxTween.h"
 #include "game/ui/UIModuleManager.h"
 
@@ -21,6 +22,8 @@ void UIBoxBase::Init() {
 }
 
 void UIBoxBase::Show() {
+    // Buttons of boxes this game or build does not have stay hidden.
+    UIBoxLink::HideUnusable(node());
     node()->SetActive(true);
     if (auto* tween = GetComponent<UIBoxTween>()) tween->ShowTween();
 }

@@ -28,7 +28,8 @@ class UIBoxBase : public UIBase {
 
     // Collects the box's buttons and registers them under the box root's render layer.
     void Init() override;
-    // Activates the box root and plays the show animation.
+    // Hides the buttons that open boxes which cannot exist here (UIBoxLink), activates the box
+    // root and plays the show animation.
     void Show() override;
     // Plays the hide animation (nothing without a UIBoxTween).
     void Hide() override;

@@ -89,15 +89,29 @@ void UIModuleManager::ApplyLayerAndBackdrop() {
 
 void UIModuleManager::ShowModule(UISceneModuleType boxType) {
     UIBoxBase* box = GetBox(boxType);
-    if (boxType == UISceneModuleType::PropertyDisplay) {
-        // The currency bar lies over other boxes; it never becomes the top box.
-        if (box) box->Show();
+    if (!box) {
+        // Making it the top box would move the input layer to a box that is not there, and
+        // Back would then find nothing to close.
+        engine::Log::Warning("ShowModule: no box " + UISceneModuleTypeName(boxType) + " in the scene " +
+                             SceneTypeName(sceneType()) + "; nothing changes");
         return;
     }
-    if (box) box->preBoxType = curBoxType;
+    if (boxType == UISceneModuleType::PropertyDisplay) {
+        // The currency bar lies over other boxes; it never becomes the top box.
+        box->Show();
+        return;
+    }
+    box->preBoxType = curBoxType;
     curBoxType = boxType;
     ApplyLayerAndBackdrop();
-    if (box) box->Show();
+    box->Show();
+}
+
+bool UIModuleManager::BoxAvailable(UISceneModuleType type, SceneType scene) {
+    const UIModuleInfo* info = FindUIModuleInfo(type);
+    if (!info) return false;
+    UICanvasSlot slot = scene == SceneType::UIScene ? info->menuCanvas : info->raceCanvas;
+    return slot != UICanvasSlot::None && engine::PrefabRegistry::Instance().Has(UISceneModuleTypeName(type));
 }
 
 void UIModuleManager::HideModule(UISceneModuleType boxType) {
@@ -112,7 +126,10 @@ void UIModuleManager::HideModule(UISceneModuleType boxType) {
     } else if (box && boxType != UISceneModuleType::MainInterface) {
         curBoxType = box->preBoxType;
     }
+    PublicSceneObject* pso = PublicSceneObject::Existing();
+    if (pso) pso->SetReturningFocus(true);
     ApplyLayerAndBackdrop();
+    if (pso) pso->SetReturningFocus(false);
 }
 
 engine::Node* UIModuleManager::CreateUIBox(const std::string& name, engine::Node* parent) {

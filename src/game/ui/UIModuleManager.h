@@ -45,7 +45,9 @@ class UIModuleManager : public engine::Component {
     // The manager of the scene now loaded or loading (by GlobalConst::SceneName), or null.
     static UIModuleManager* Current();
 
-    // Makes `boxType` the top box and shows it (PropertyDisplay is only shown).
+    // Makes `boxType` the top box and shows it (PropertyDisplay is only shown). An id this
+    // manager holds no box for logs one line and changes nothing, so a missing box never leaves
+    // the scene with a top box that cannot be closed.
     void ShowModule(UISceneModuleType boxType);
     // Called by a box from its own Hide(): the top box goes back to the one before it.
     void HideModule(UISceneModuleType boxType);
@@ -61,6 +63,10 @@ class UIModuleManager : public engine::Component {
     bool HoldsBox(UISceneModuleType type) const { return GetBox(type) != nullptr; }
     // Boxes created so far.
     int BoxCount() const { return static_cast<int>(boxes_.size()); }
+    // Whether a box of `type` can exist in `scene` in this game and build: the box table gives it
+    // a canvas there and its template is registered. Buttons that open a box that cannot are
+    // hidden (see UIBoxLink).
+    static bool BoxAvailable(UISceneModuleType type, SceneType scene);
     // The canvas node of a slot.
     engine::Node* CanvasFor(UICanvasSlot slot) const;
 

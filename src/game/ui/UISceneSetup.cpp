@@ -24,6 +24,8 @@ namespace {
 constexpr int kUiLayer = 5;
 // The layer of the 3D models shown inside boxes (the hero on the score screen, a first-dialog box).
 constexpr int kUiModelLayer = 15;
+// The layer of the hero carousels' models (main menu, level info, character box).
+constexpr int kHeroModelLayer = 16;
 
 int Bit(EventLayer l) {
     return EventLayerMask(l);
@@ -114,6 +116,8 @@ UIModuleManager* UISceneSetup::Build(engine::World& world, SceneType scene) {
     camera->node()->AddComponent<EventLayerController>();
     AddCamera(world, root, "DialogCamera1", 1.f,
               Bit(EventLayer::FirstDialog) | Bit(EventLayer::SecondDialog) | (1 << kUiModelLayer));
+    // The hero carousels' models, over the first and second dialog layers and under the third.
+    AddCamera(world, root, "HeroCamera", 1.5f, 1 << kHeroModelLayer);
     AddCamera(world, root, "DialogCamera2", 2.f,
               Bit(EventLayer::ThirdDialog) | Bit(EventLayer::FourthDialog) | Bit(EventLayer::Guide));
     engine::Node* base = AddCanvas(world, root, "UICanvas", EventLayerRenderLayer(EventLayer::UI));

@@ -6,8 +6,9 @@
 // marker.
 //
 // Render layers and what draws them: the base canvas on "UI" (5) through "Camera"; the first and
-// second dialog layers (11, 12) through "DialogCamera1"; the third, fourth and guide layers (13,
-// 14, 17) through "DialogCamera2", drawn in that order.
+// second dialog layers (11, 12) through "DialogCamera1"; the hero carousels (16) through
+// "HeroCamera"; the third, fourth and guide layers (13, 14, 17) through "DialogCamera2", drawn
+// in that order.
 
 #include "game/ui/SceneType.h"
 

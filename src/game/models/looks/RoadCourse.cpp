@@ -15,8 +15,13 @@ namespace {
 // builds in a moment.
 constexpr int kMaxSamples = 8000;
 
+// The look-up grid's side, in cells, at most: a course thousands of kilometres across gets
+// coarser cells instead of a grid that does not fit in memory (or in an int).
+constexpr int kMaxGridSide = 1024;
+
 int SampleCount(float length, float spacing) {
     const float steps = length / std::max(spacing, 0.5f);
+    if (!(steps < static_cast<float>(kMaxSamples))) return kMaxSamples;
     return std::clamp(static_cast<int>(std::lround(steps)), 3, kMaxSamples);
 }
 
@@ -105,12 +110,20 @@ void RoadCourse::Index() {
     meanHeight_ = static_cast<float>(sum / static_cast<double>(samples_.size()));
     minHeight_ = bounds_.min.y;
     maxHeight_ = bounds_.max.y;
-    columns_ = std::max(1, static_cast<int>((bounds_.max.x - bounds_.min.x) / cellSize_) + 1);
-    rows_ = std::max(1, static_cast<int>((bounds_.max.z - bounds_.min.z) / cellSize_) + 1);
-    cells_.assign(static_cast<size_t>(columns_ * rows_), {});
+    // Extents in double: the difference of two finite floats can pass the float range.
+    const double width = static_cast<double>(bounds_.max.x) - static_cast<double>(bounds_.min.x);
+    const double depth = static_cast<double>(bounds_.max.z) - static_cast<double>(bounds_.min.z);
+    const double widest = std::max(width, depth);
+    if (widest / static_cast<double>(cellSize_) >= static_cast<double>(kMaxGridSide))
+        cellSize_ = static_cast<float>(widest / static_cast<double>(kMaxGridSide - 1));
+    columns_ = std::clamp(static_cast<int>(width / static_cast<double>(cellSize_)) + 1, 1, kMaxGridSide);
+    rows_ = std::clamp(static_cast<int>(depth / static_cast<double>(cellSize_)) + 1, 1, kMaxGridSide);
+    cells_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), {});
     for (size_t i = 0; i < samples_.size(); ++i) {
         const Vec3& p = samples_[i].position;
-        cells_[static_cast<size_t>(CellZ(p.z) * columns_ + CellX(p.x))].push_back(static_cast<int>(i));
+        cells_[static_cast<size_t>(CellZ(p.z)) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(CellX(p.x))]
+            .push_back(static_cast<int>(i));
     }
     // A sample stands for the segments to the samples before and after it.
     const size_t n = samples_.size();
@@ -130,12 +143,25 @@ void RoadCourse::Index() {
     }
 }
 
+namespace {
+
+// The cell of a coordinate `offset` from the grid's edge, clamped to 0 … cells − 1 before it
+// becomes an int (a point far outside the grid, or no number, lands in an edge cell).
+int Cell(double offset, float cellSize, int cells) {
+    const double cell = std::floor(offset / static_cast<double>(cellSize));
+    if (!(cell > 0.0)) return 0;
+    if (cell >= static_cast<double>(cells - 1)) return cells - 1;
+    return static_cast<int>(cell);
+}
+
+}  // namespace
+
 int RoadCourse::CellX(float x) const {
-    return std::clamp(static_cast<int>(std::floor((x - bounds_.min.x) / cellSize_)), 0, columns_ - 1);
+    return Cell(static_cast<double>(x) - static_cast<double>(bounds_.min.x), cellSize_, columns_);
 }
 
 int RoadCourse::CellZ(float z) const {
-    return std::clamp(static_cast<int>(std::floor((z - bounds_.min.z) / cellSize_)), 0, rows_ - 1);
+    return Cell(static_cast<double>(z) - static_cast<double>(bounds_.min.z), cellSize_, rows_);
 }
 
 float RoadCourse::Curvature(int i) const {

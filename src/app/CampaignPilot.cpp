@@ -1,0 +1,311 @@
+#include "app/CampaignPilot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/ButtonTouch.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "game/data/ModelData.h"
+#include "game/flow/GameEndingScoreControllor.h"
+#include "game/flow/LoadingPage.h"
+#include "game/menu/CharacterDetailControllor.h"
+#include "game/menu/HeroCarousel.h"
+#include "game/menu/LevelInfoControllor.h"
+#include "game/menu/LevelSelectControllor.h"
+#include "game/menu/LevelSelectItem.h"
+#include "game/menu/MainInterfaceControllor.h"
+#include "game/menu/ToolController.h"
+#include "game/profile/PlayerData.h"
+#include "game/race/GameData.h"
+#include "game/ui/GameUIManager.h"
+#include "game/ui/GlobalConst.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UISceneModuleType.h"
+
+namespace app {
+namespace {
+
+using Box = game::UISceneModuleType;
+using Item = game::PlayerData::ItemType;
+
+// The pointer the pilot touches with (the scripted touches use 1 and up).
+constexpr int kPointer = 1;
+
+int Balance(Item item) {
+    return game::PlayerData::Instance().GetItemNum(item);
+}
+
+// The profile's state id of the hero of `type` (0 when it is not owned).
+int OwnedId(int type) {
+    for (int id : game::PlayerData::Instance().GetModelState())
+        if (id / 100 == type && id % 100 > 0) return id;
+    return 0;
+}
+
+bool Owned(int type) {
+    return OwnedId(type) != 0;
+}
+
+// A box's button: the controller's field when it is set, else the node of that name in the box.
+engine::Node* ButtonOf(engine::Node* box, engine::Node* field, const char* name) {
+    return field ? field : box ? box->FindDeep(name) : nullptr;
+}
+
+// Turns a carousel towards the hero of `type` with its own right button; true once it is in front.
+bool FaceHero(const game::HeroCarousel* carousel, int type) {
+    return carousel && carousel->CurrentType() == type;
+}
+
+}  // namespace
+
+bool CampaignPilot::Tap(engine::World& world, engine::Node* button, const std::string& what, double now) {
+    lastTried_ = what;
+    engine::UIBoxCollider* hit = Reachable(world, button);
+    if (!hit) return false;
+    const engine::Vec2 at = hit->ScreenCenter();
+    engine::Input::PushPointer(kPointer, engine::PointerPhase::Down, at);
+    releasePointer_ = kPointer;
+    releaseX_ = at.x;
+    releaseY_ = at.y;
+    lastPress_ = now;
+    return true;
+}
+
+void CampaignPilot::Key(int key, const std::string& what, double now) {
+    lastTried_ = what;
+    engine::Input::PushKey(static_cast<engine::KeyCode>(key), true);
+    releaseKey_ = key;
+    lastPress_ = now;
+}
+
+int CampaignPilot::AffordableHero() const {
+    const game::ModelData& models = game::ModelData::Instance();
+    int best = 0, bestPrice = 0;
+    for (int type = 1; type <= models.GetUseModelDataCount(); ++type) {
+        const int id = type * 100;
+        if (Owned(type) || !models.GetIsUse(id + 1)) continue;
+        const Item currency = models.GetZhaohuanCostType(id + 1);
+        const int price = models.GetZhaohuanCost(id + 1);
+        if (currency != Item::Coin && currency != Item::Jewel) continue;
+        if (Balance(currency) < price) continue;
+        if (best == 0 || price < bestPrice) {
+            best = id;
+            bestPrice = price;
+        }
+    }
+    return best;
+}
+
+bool CampaignPilot::UpgradeAffordable() const {
+    const int id = OwnedId(raceType_);
+    return id != 0 && game::ToolController::GetTipCounnt(id) >= 1;
+}
+
+std::string CampaignPilot::Signature() const {
+    game::PlayerData& p = game::PlayerData::Instance();
+    std::string s = top_;
+    s += "|" + std::to_string(static_cast<int>(game::GlobalConst::SceneName));
+    s += "|" + std::to_string(p.GetItemNum(Item::Strength)) + "|" + std::to_string(p.GetItemNum(Item::Coin)) +
+         "|" + std::to_string(p.GetItemNum(Item::Jewel)) + "|" + std::to_string(p.GetSelectedLevel()) + "|" +
+         std::to_string(p.GetCurrentChallengeLevel()) + "|" + std::to_string(races_);
+    for (int id : p.GetModelState()) s += "," + std::to_string(id);
+    if (const game::LoadingPage* loading = game::LoadingPage::Instance)
+        s += loading->IsShowing() ? "|loading" : "";
+    if (const game::GameData* race = game::GameData::Instance)
+        if (game::GlobalConst::SceneName == game::SceneType::GameScene && !race->IsPause())
+            s += "|racing";
+    if (const auto* menu = game::MainInterfaceControllor::Instance)
+        if (menu->carousel) s += "|m" + std::to_string(menu->carousel->modelIndex);
+    if (const auto* info = game::LevelInfoControllor::Instance)
+        if (info->carousel) s += "|i" + std::to_string(info->carousel->modelIndex);
+    if (const auto* detail = game::CharacterDetailControllor::Instance)
+        if (detail->carousel) s += "|d" + std::to_string(detail->carousel->modelIndex);
+    return s;
+}
+
+bool CampaignPilot::Feed(engine::World& world, double now) {
+    if (releaseKey_ != 0) {
+        engine::Input::PushKey(static_cast<engine::KeyCode>(releaseKey_), false);
+        releaseKey_ = 0;
+    }
+    if (releasePointer_ != 0) {
+        engine::Input::PushPointer(releasePointer_, engine::PointerPhase::Up, engine::Vec2(releaseX_, releaseY_));
+        releasePointer_ = 0;
+    }
+    game::PlayerData& profile = game::PlayerData::Instance();
+    if (coinsAtStart_ < 0) coinsAtStart_ = profile.GetItemNum(Item::Coin);
+    if (raceType_ == 0) raceType_ = std::max(1, profile.GetSelectedModel() / 100);
+
+    const game::UIModuleManager* boxes = game::UIModuleManager::Current();
+    const std::string top = boxes ? std::string(game::UISceneModuleTypeName(boxes->curBoxType)) +
+                                        (game::GlobalConst::SceneName == game::SceneType::GameScene ? "@race" : "")
+                                  : "none";
+    if (top != top_) {
+        top_ = top;
+        topSince_ = now;
+    }
+    const std::string signature = Signature();
+    // A race under way and a wait for strength are progress of their own.
+    if (signature != signature_ || waitingForStrength_ || signature.find("|racing") != std::string::npos) {
+        signature_ = signature;
+        signatureSince_ = now;
+    } else if (now - signatureSince_ > kStuckSeconds) {
+        error_ = "campaign: nothing changed for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                 " s of game time on box " + top_ + "; last tried: " + (lastTried_.empty() ? "nothing" : lastTried_);
+        return false;
+    }
+
+    const game::LoadingPage* loading = game::LoadingPage::Instance;
+    if (!boxes || (loading && loading->IsShowing())) return true;
+    if (now - topSince_ < kThinkSeconds || now - lastPress_ < kThinkSeconds) return true;
+    if (game::GlobalConst::SceneName == game::SceneType::GameScene) {
+        // The autopilot drives and the box pilot presses the standings and the second chance.
+        if (boxes->curBoxType == Box::GameEndingScore) OnScoreScreen(world, now);
+        return true;
+    }
+    switch (boxes->curBoxType) {
+        case Box::MainInterface:
+            OnMainMenu(world, now);
+            break;
+        case Box::CharacterDetail:
+            OnCharacterBox(world, now);
+            break;
+        case Box::LevelSelect:
+            OnLevelMap(world, now);
+            break;
+        case Box::LevelInfo:
+            OnLevelInfo(world, now);
+            break;
+        default:
+            // Anything else (a tip, a reward, a summon offer) is closed as a player would.
+            Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
+            break;
+    }
+    return true;
+}
+
+void CampaignPilot::OnMainMenu(engine::World& world, double now) {
+    auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu || !menu->carousel) return;
+    game::PlayerData& profile = game::PlayerData::Instance();
+    if (const int hero = AffordableHero()) {
+        if (!FaceHero(menu->carousel, hero / 100)) {
+            Tap(world, menu->node()->FindDeep("HeroRightBtn"),
+                "the main menu's right arrow (to hero " + std::to_string(hero) + ")", now);
+            return;
+        }
+        if (Tap(world, menu->goZaohuanButton, "Buy on the main menu (hero " + std::to_string(hero + 1) + ")",
+                now)) {
+            purchases_.push_back({hero + 1, profile.GetCurrentChallengeLevel()});
+            raceType_ = hero / 100;
+        }
+        return;
+    }
+    // The hero it races, upgraded through the character box, then the level map.
+    if (!FaceHero(menu->carousel, raceType_)) {
+        Tap(world, menu->node()->FindDeep("HeroRightBtn"), "the main menu's right arrow (to the raced hero)", now);
+        return;
+    }
+    if (UpgradeAffordable()) {
+        Tap(world, menu->goZaohuanButton, "Up on the main menu (opens the character box)", now);
+        return;
+    }
+    Tap(world, menu->node()->FindDeep("LevelGameButton"), "the main menu's Level button", now);
+}
+
+void CampaignPilot::OnCharacterBox(engine::World& world, double now) {
+    auto* detail = game::CharacterDetailControllor::Instance;
+    if (!detail || !detail->carousel) return;
+    if (detail->carousel->CurrentType() == raceType_ && UpgradeAffordable()) {
+        if (Tap(world, ButtonOf(detail->node(), detail->goZaohuanButton, "CharacterBuyBtn"), "Refit in the character box",
+                now))
+            ++upgrades_;
+        return;
+    }
+    Tap(world, ButtonOf(detail->node(), detail->goBackButton, "CharacterBackBtn"), "Back in the character box", now);
+}
+
+void CampaignPilot::OnLevelMap(engine::World& world, double now) {
+    if (WantsToShop()) {
+        Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the level map (to shop)", now);
+        return;
+    }
+    auto* map = game::LevelSelectControllor::Instance;
+    if (!map) return;
+    const int level = game::PlayerData::Instance().GetCurrentChallengeLevel();
+    for (game::LevelSelectItem* item : map->Items()) {
+        if (item && item->levelId == level) {
+            Tap(world, item->goLevelButton, "level " + std::to_string(level) + " on the level map", now);
+            return;
+        }
+    }
+    lastTried_ = "level " + std::to_string(level) + " on the level map (no such button)";
+}
+
+void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
+    auto* info = game::LevelInfoControllor::Instance;
+    if (!info || info->IsStarting()) return;
+    if (WantsToShop()) {
+        Tap(world, ButtonOf(info->node(), info->goBackButton, "LevelInfoBackBtn"), "Back on the level info (to shop)",
+            now);
+        return;
+    }
+    if (info->carousel && !FaceHero(info->carousel, raceType_)) {
+        Tap(world, ButtonOf(info->node(), info->goRightButton, "LevelInfoRightBtn"),
+            "the level info's right arrow (to the raced hero)", now);
+        return;
+    }
+    if (Balance(Item::Strength) < 1) {
+        if (!waitingForStrength_) {
+            waitingForStrength_ = true;
+            waitStarted_ = now;
+            ++strengthWaits_;
+        }
+        lastTried_ = "waiting for strength on the level info";
+        return;
+    }
+    if (waitingForStrength_) {
+        waitingForStrength_ = false;
+        strengthWaitSeconds_ += now - waitStarted_;
+    }
+    Tap(world, ButtonOf(info->node(), info->goStartButton, "LevelInfoStartBtn"), "Start on the level info of level " + std::to_string(info->levelId), now);
+}
+
+void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
+    auto* score = game::GameEndingScoreControllor::Instance;
+    if (!score || !score->isButtonEnable) return;
+    const game::GameData* race = game::GameData::Instance;
+    const bool won = race && race->IsWin;
+    if (won && score->goNextLevelBtn && score->goNextLevelBtn->activeInHierarchy())
+        Tap(world, score->goNextLevelBtn, "Next level on the score screen", now);
+    else
+        Tap(world, score->goLevelModeCloseBtn, "close on the score screen", now);
+}
+
+void CampaignPilot::RaceReported(bool won, int level) {
+    ++races_;
+    if (won) {
+        ++won_;
+        levelsWon_.push_back(level);
+    }
+}
+
+std::string CampaignPilot::SummaryFields() const {
+    std::string s = "\"races\":" + std::to_string(races_) + ",\"won\":" + std::to_string(won_);
+    s += ",\"levels_won\":[";
+    for (size_t i = 0; i < levelsWon_.size(); ++i) s += (i ? "," : "") + std::to_string(levelsWon_[i]);
+    s += "],\"heroes_bought\":[";
+    for (size_t i = 0; i < purchases_.size(); ++i)
+        s += std::string(i ? "," : "") + "{\"hero\":" + std::to_string(purchases_[i].hero) +
+             ",\"at_level\":" + std::to_string(purchases_[i].atLevel) + "}";
+    char wait[64];
+    std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
+    s += "],\"upgrades\":" + std::to_string(upgrades_) + ",\"strength_waits\":" + std::to_string(strengthWaits_) +
+         ",\"strength_wait_seconds\":" + wait;
+    return s;
+}
+
+}  // namespace app

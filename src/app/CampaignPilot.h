@@ -1,0 +1,86 @@
+#pragma once
+// CampaignPilot: plays the game through its menus as a steady player would, pressing the real
+// buttons through the hit test: main menu → level map → level info → Start → the race (the
+// autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
+// (or, after a loss, back to the menu to try the level again). Before each level it spends what
+// it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
+// the hero it races. Without strength it waits on the level info for the regeneration. When
+// nothing it can press changes anything for a minute of game time it gives up and says where.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class CampaignPilot {
+  public:
+    // Seconds a box stays on top before the pilot presses anything on it (boxes slide in).
+    static constexpr double kThinkSeconds = 0.6;
+    // Game seconds without any change before the campaign is given up.
+    static constexpr double kStuckSeconds = 60.0;
+
+    // A hero bought on the way.
+    struct Purchase {
+        int hero = 0;
+        // The level the player was about to play.
+        int atLevel = 0;
+    };
+
+    // The presses of this frame; false when the campaign is stuck (the reason is in error()).
+    bool Feed(engine::World& world, double now);
+    // A race's result line has been printed.
+    void RaceReported(bool won, int level);
+
+    const std::string& error() const { return error_; }
+    // The summary line's fields after "campaign" (JSON, without braces).
+    std::string SummaryFields() const;
+
+  private:
+    // Touches the button when a finger could reach it; false when it could not.
+    bool Tap(engine::World& world, engine::Node* button, const std::string& what, double now);
+    void Key(int key, const std::string& what, double now);
+    void OnMainMenu(engine::World& world, double now);
+    void OnCharacterBox(engine::World& world, double now);
+    void OnLevelMap(engine::World& world, double now);
+    void OnLevelInfo(engine::World& world, double now);
+    void OnScoreScreen(engine::World& world, double now);
+    // The cheapest hero not owned that the balances cover (0: none).
+    int AffordableHero() const;
+    // Whether the next level of the raced hero is affordable.
+    bool UpgradeAffordable() const;
+    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable(); }
+    // The state the stuck check compares from frame to frame.
+    std::string Signature() const;
+
+    int releaseKey_ = 0;
+    int releasePointer_ = 0;
+    float releaseX_ = 0.f, releaseY_ = 0.f;
+    // The top box and since when it has been on top.
+    std::string top_;
+    double topSince_ = 0.0;
+    double lastPress_ = -1.0;
+    std::string lastTried_;
+    std::string signature_;
+    double signatureSince_ = 0.0;
+    // The hero type it races (the last one bought, else the profile's choice).
+    int raceType_ = 0;
+    std::string error_;
+
+    int races_ = 0;
+    int won_ = 0;
+    std::vector<int> levelsWon_;
+    std::vector<Purchase> purchases_;
+    int upgrades_ = 0;
+    int strengthWaits_ = 0;
+    double strengthWaitSeconds_ = 0.0;
+    bool waitingForStrength_ = false;
+    double waitStarted_ = 0.0;
+    long long coinsAtStart_ = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The template of the main menu (MainInterfaceControllor), and the packing of its row of
+// navigation buttons.
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+namespace game {
+
+engine::Node* BuildMainInterface(engine::World& world);
+// Places the shown buttons of the navigation row `row` side by side from its left end, so a
+// hidden one leaves no gap.
+void PackMainInterfaceButtons(engine::Node* row);
+
+}  // namespace game
