@@ -110,6 +110,7 @@ void GameSession::Close() {
     // Nothing writes into the folder any more.
     engine::DataLock::Release();
     temp_.reset();
+    engine::Files::SetDurable(true);
     game::ResetProcessState();
 }
 
@@ -142,6 +143,8 @@ int GameSession::Prepare() {
             return 1;
         }
         engine::Files::SetDataDirectory(temp_->path());
+        // The profile goes with the run: nothing written there needs to survive a power cut.
+        engine::Files::SetDurable(false);
         engine::Log::Info(std::string(kind_ == SessionKind::Headless ? "headless" : "throw-away") +
                           " profile: " + temp_->path() + " (removed at the end)");
     }

@@ -221,6 +221,19 @@ int Files::RemoveStaleTemporaries(const std::string& dir) {
     return removed;
 }
 
+namespace {
+// Whether WriteTextAtomic flushes to the disk.
+bool gDurable = true;
+}  // namespace
+
+void Files::SetDurable(bool durable) {
+    gDurable = durable;
+}
+
+bool Files::durable() {
+    return gDurable;
+}
+
 bool Files::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
     auto fail = [&](const std::string& what, int code) {
         std::string why = what + ": " + Reason(code);
@@ -247,8 +260,9 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text, st
         ::unlink(tmp.c_str());
         return fail("cannot write " + tmp, code);
     }
-    int code = Fault(Step::Sync, path);
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    const bool durableWrite = durable();
+    int code = durableWrite ? Fault(Step::Sync, path) : 0;
+    if (code == 0 && durableWrite && ::fsync(fd) != 0) code = errno;
     if (code != 0) {
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -264,6 +278,7 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text, st
         ::unlink(tmp.c_str());
         return fail("cannot replace " + path, code);
     }
+    if (!durableWrite) return true;
     // Make the rename itself durable.
     std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

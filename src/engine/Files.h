@@ -56,8 +56,12 @@ class Files {
     static std::optional<std::string> ReadText(const std::string& path);
     // Replaces the file atomically; false (with a log line, and the reason in `error`) on
     // failure, the old file untouched and no temporary file left behind.
+    // The new file is flushed to the disk before it replaces the old one, unless writes were made
+    // not durable (a throw-away profile that is deleted when the run ends).
     static bool WriteTextAtomic(const std::string& path, const std::string& text,
                                 std::string* error = nullptr);
+    static void SetDurable(bool durable);
+    static bool durable();
     // Removes the temporary files that writes in `dir` left when the process died in the middle
     // of one (only call it while no other process can be writing there); returns how many.
     static int RemoveStaleTemporaries(const std::string& dir);

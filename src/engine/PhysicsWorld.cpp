@@ -119,16 +119,19 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
     b->physics_ = nullptr;
 }
 
-void PhysicsWorld::SyncAll() {
+void PhysicsWorld::SyncAll(int layerMask) {
     // Most colliders have not moved since the last look: the test is made here, the work only
     // for the ones that did.
     const size_t n = proxies_.size();
+    const uint32_t layers = static_cast<uint32_t>(layerMask);
     for (size_t i = 0; i < n; ++i) {
         const Proxy& p = proxies_[i];
         const Collider* c = p.collider;
         if (!c) continue;
-        if (!p.needsSync && c->node()->transformVersion() == p.transformVersion &&
-            c->isTrigger == p.trigger && c->center == p.center && c->size == p.size)
+        const Node* node = c->node();
+        if (!(layers & (1u << static_cast<uint32_t>(node->layer())))) continue;
+        if (!p.needsSync && node->transformVersion() == p.transformVersion && c->isTrigger == p.trigger &&
+            c->center == p.center && c->size == p.size)
             continue;
         Sync(static_cast<int>(i));
     }
@@ -333,7 +336,7 @@ bool PhysicsWorld::CastRay(const Vec3& origin, const Vec3& direction, float maxD
     float length = glm::length(direction);
     if (length < 1e-12f || maxDistance < 0.f) return false;
     Vec3 dir = direction / length;
-    SyncAll();
+    SyncAll(layerMask);
     Aabb region{origin, origin};
     if (std::isfinite(maxDistance)) {
         Vec3 end = origin + dir * maxDistance;
@@ -384,7 +387,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
         return out;
     }
     if (radius < 0.f) return out;
-    SyncAll();
+    SyncAll(layerMask);
     Gather({center - Vec3(radius), center + Vec3(radius)}, scratch_);
     Aabb sphereBounds{center - Vec3(radius), center + Vec3(radius)};
     for (int id : scratch_) {

@@ -110,7 +110,10 @@ class PhysicsWorld {
     void Register(Rigidbody* b);
     void Unregister(Rigidbody* b);
 
-    void SyncAll();
+    // Brings the colliders on the layers of `layerMask` up to date with their nodes and fields. A
+    // query syncs only the layers it can see: the others are brought up to date by the next step
+    // or query that sees them, from their state then, which is what they would have had anyway.
+    void SyncAll(int layerMask = Layers::kAllLayers);
     void Sync(int id);
     void PlaceInGrid(int id);
     void TakeOutOfGrid(int id);

@@ -229,3 +229,29 @@ TEST_F(PhysicsQuery, OverlapSphereFiltersByLayerAndTriggers) {
     EXPECT_EQ(names(Physics::OverlapSphere(Vec3(0.f), 5.f, Physics::AllLayers, QueryTriggers::Ignore)),
               std::vector<std::string>{"Wall"});
 }
+
+TEST_F(PhysicsQuery, AQueryOnOneLayerLeavesTheOthersAsTheNextLookFindsThem) {
+    World world;
+    Collider* car = AddBox(world, "car", {0.f, 0.f, 10.f}, itemCar);
+    Collider* wall = AddBox(world, "wall", {0.f, 0.f, 20.f}, 0, false, Vec3(4.f, 4.f, 1.f));
+    world.Step(0.02f);
+    // Both move; a ray that sees only the cars finds the car where it is now.
+    car->node()->SetPosition({0.f, 0.f, 5.f});
+    wall->node()->SetPosition({0.f, 0.f, 3.f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, kForward, 100.f, Layers::GetMask({"ItemCar"}), &hit));
+    EXPECT_EQ(NameOf(hit), "car");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    // A ray that sees everything then finds the wall where it is now, in front of the car.
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, kForward, 100.f, Layers::kAllLayers, &hit));
+    EXPECT_EQ(NameOf(hit), "wall");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    // A trigger moved onto the wall while only cars were looked at still reports the overlap.
+    Collider* pickup = AddBox(world, "pickup", {30.f, 0.f, 0.f}, 0, true);
+    world.Step(0.02f);
+    pickup->node()->SetPosition({0.f, 0.f, 3.f});
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, kForward, 100.f, Layers::GetMask({"ItemCar"}), &hit) &&
+                 NameOf(hit) == "pickup");
+    world.Step(0.02f);
+    EXPECT_TRUE(world.physics().AreOverlapping(*pickup, *wall));
+}

@@ -61,11 +61,16 @@ class FaultAt {
 }  // namespace
 
 TEST_F(TempDataDir, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
-    std::string path = Files::DataPath("PlayerData");
-    ASSERT_TRUE(Files::WriteTextAtomic(path, "old"));
-    ASSERT_TRUE(Files::WriteTextAtomic(path, "new text"));
-    EXPECT_EQ(Files::ReadText(path).value_or(""), "new text");
-    EXPECT_TRUE(Temporaries(dir_).empty());
+    // Flushed to the disk or not (a throw-away profile), the file is replaced whole.
+    for (bool durable : {true, false}) {
+        Files::SetDurable(durable);
+        std::string path = Files::DataPath(durable ? "PlayerData" : "ThrowAway");
+        ASSERT_TRUE(Files::WriteTextAtomic(path, "old"));
+        ASSERT_TRUE(Files::WriteTextAtomic(path, "new text"));
+        EXPECT_EQ(Files::ReadText(path).value_or(""), "new text");
+        EXPECT_TRUE(Temporaries(dir_).empty());
+    }
+    Files::SetDurable(true);
     EXPECT_FALSE(Files::ReadText(Files::DataPath("missing")).has_value());
 }
 

@@ -56,9 +56,18 @@ TextMetrics::TextMetrics() : impl_(std::make_unique<Impl>()) {}
 TextMetrics::~TextMetrics() = default;
 
 bool TextMetrics::LoadFont(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<unsigned char> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read where the size is known (a file), byte by byte otherwise.
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+    } else if (in) {
+        in.seekg(0);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     auto fresh = std::make_unique<Impl>();
     fresh->data = std::move(bytes);
     bool ok = !fresh->data.empty();
