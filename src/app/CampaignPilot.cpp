@@ -54,7 +54,7 @@ engine::Node* ButtonOf(engine::Node* box, engine::Node* field, const char* name)
     return field ? field : box ? box->FindDeep(name) : nullptr;
 }
 
-// Turns a carousel towards the hero of `type` with its own right button; true once it is in front.
+// Whether the hero of `type` is in front of the carousel (the pilot turns it with the right arrow).
 bool FaceHero(const game::HeroCarousel* carousel, int type) {
     return carousel && carousel->CurrentType() == type;
 }
@@ -87,10 +87,8 @@ int CampaignPilot::AffordableHero() const {
     for (int type = 1; type <= models.GetUseModelDataCount(); ++type) {
         const int id = type * 100;
         if (Owned(type) || !models.GetIsUse(id + 1)) continue;
-        const Item currency = models.GetZhaohuanCostType(id + 1);
         const int price = models.GetZhaohuanCost(id + 1);
-        if (currency != Item::Coin && currency != Item::Jewel) continue;
-        if (Balance(currency) < price) continue;
+        if (!game::ToolController::CanAfford(models.GetZhaohuanCostType(id + 1), price)) continue;
         if (best == 0 || price < bestPrice) {
             best = id;
             bestPrice = price;
@@ -115,8 +113,7 @@ std::string CampaignPilot::Signature() const {
     if (const game::LoadingPage* loading = game::LoadingPage::Instance)
         s += loading->IsShowing() ? "|loading" : "";
     if (const game::GameData* race = game::GameData::Instance)
-        if (game::GlobalConst::SceneName == game::SceneType::GameScene && !race->IsPause())
-            s += "|racing";
+        if (game::GlobalConst::SceneName == game::SceneType::GameScene && !race->IsPause()) s += "|racing";
     if (const auto* menu = game::MainInterfaceControllor::Instance)
         if (menu->carousel) s += "|m" + std::to_string(menu->carousel->modelIndex);
     if (const auto* info = game::LevelInfoControllor::Instance)
@@ -132,17 +129,18 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         releaseKey_ = 0;
     }
     if (releasePointer_ != 0) {
-        engine::Input::PushPointer(releasePointer_, engine::PointerPhase::Up, engine::Vec2(releaseX_, releaseY_));
+        engine::Input::PushPointer(releasePointer_, engine::PointerPhase::Up,
+                                   engine::Vec2(releaseX_, releaseY_));
         releasePointer_ = 0;
     }
     game::PlayerData& profile = game::PlayerData::Instance();
-    if (coinsAtStart_ < 0) coinsAtStart_ = profile.GetItemNum(Item::Coin);
     if (raceType_ == 0) raceType_ = std::max(1, profile.GetSelectedModel() / 100);
 
     const game::UIModuleManager* boxes = game::UIModuleManager::Current();
-    const std::string top = boxes ? std::string(game::UISceneModuleTypeName(boxes->curBoxType)) +
-                                        (game::GlobalConst::SceneName == game::SceneType::GameScene ? "@race" : "")
-                                  : "none";
+    const std::string top =
+        boxes ? std::string(game::UISceneModuleTypeName(boxes->curBoxType)) +
+                    (game::GlobalConst::SceneName == game::SceneType::GameScene ? "@race" : "")
+              : "none";
     if (top != top_) {
         top_ = top;
         topSince_ = now;
@@ -154,7 +152,8 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         signatureSince_ = now;
     } else if (now - signatureSince_ > kStuckSeconds) {
         error_ = "campaign: nothing changed for " + std::to_string(static_cast<int>(kStuckSeconds)) +
-                 " s of game time on box " + top_ + "; last tried: " + (lastTried_.empty() ? "nothing" : lastTried_);
+                 " s of game time on box " + top_ +
+                 "; last tried: " + (lastTried_.empty() ? "nothing" : lastTried_);
         return false;
     }
 
@@ -206,7 +205,8 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     }
     // The hero it races, upgraded through the character box, then the level map.
     if (!FaceHero(menu->carousel, raceType_)) {
-        Tap(world, menu->node()->FindDeep("HeroRightBtn"), "the main menu's right arrow (to the raced hero)", now);
+        Tap(world, menu->node()->FindDeep("HeroRightBtn"), "the main menu's right arrow (to the raced hero)",
+            now);
         return;
     }
     if (UpgradeAffordable()) {
@@ -220,12 +220,13 @@ void CampaignPilot::OnCharacterBox(engine::World& world, double now) {
     auto* detail = game::CharacterDetailControllor::Instance;
     if (!detail || !detail->carousel) return;
     if (detail->carousel->CurrentType() == raceType_ && UpgradeAffordable()) {
-        if (Tap(world, ButtonOf(detail->node(), detail->goZaohuanButton, "CharacterBuyBtn"), "Refit in the character box",
-                now))
+        if (Tap(world, ButtonOf(detail->node(), detail->goZaohuanButton, "CharacterBuyBtn"),
+                "Refit in the character box", now))
             ++upgrades_;
         return;
     }
-    Tap(world, ButtonOf(detail->node(), detail->goBackButton, "CharacterBackBtn"), "Back in the character box", now);
+    Tap(world, ButtonOf(detail->node(), detail->goBackButton, "CharacterBackBtn"),
+        "Back in the character box", now);
 }
 
 void CampaignPilot::OnLevelMap(engine::World& world, double now) {
@@ -249,8 +250,8 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
     auto* info = game::LevelInfoControllor::Instance;
     if (!info || info->IsStarting()) return;
     if (WantsToShop()) {
-        Tap(world, ButtonOf(info->node(), info->goBackButton, "LevelInfoBackBtn"), "Back on the level info (to shop)",
-            now);
+        Tap(world, ButtonOf(info->node(), info->goBackButton, "LevelInfoBackBtn"),
+            "Back on the level info (to shop)", now);
         return;
     }
     if (info->carousel && !FaceHero(info->carousel, raceType_)) {
@@ -271,7 +272,8 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
         waitingForStrength_ = false;
         strengthWaitSeconds_ += now - waitStarted_;
     }
-    Tap(world, ButtonOf(info->node(), info->goStartButton, "LevelInfoStartBtn"), "Start on the level info of level " + std::to_string(info->levelId), now);
+    Tap(world, ButtonOf(info->node(), info->goStartButton, "LevelInfoStartBtn"),
+        "Start on the level info of level " + std::to_string(info->levelId), now);
 }
 
 void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
@@ -303,8 +305,8 @@ std::string CampaignPilot::SummaryFields() const {
              ",\"at_level\":" + std::to_string(purchases_[i].atLevel) + "}";
     char wait[64];
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
-    s += "],\"upgrades\":" + std::to_string(upgrades_) + ",\"strength_waits\":" + std::to_string(strengthWaits_) +
-         ",\"strength_wait_seconds\":" + wait;
+    s += "],\"upgrades\":" + std::to_string(upgrades_) +
+         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
     return s;
 }
 

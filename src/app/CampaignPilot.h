@@ -80,7 +80,6 @@ class CampaignPilot {
     double strengthWaitSeconds_ = 0.0;
     bool waitingForStrength_ = false;
     double waitStarted_ = 0.0;
-    long long coinsAtStart_ = -1;
 };
 
 }  // namespace app

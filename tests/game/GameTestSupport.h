@@ -3,6 +3,8 @@
 // scenes registered over a throw-away data directory and the shipped tables, and a way to run the
 // real program (the headless game) and read what it printed and stored.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -195,5 +197,27 @@ inline game::PlayerData& LoadProfileFrom(const std::string& dataDir) {
     game::PlayerData::ResetInstance();
     return game::PlayerData::Instance();
 }
+
+// A test that runs the program: a folder of its own under the system's temporary folder (named
+// `prefix` + the process id) for scripts and profiles, removed afterwards.
+class ProgramTest : public ::testing::Test {
+  protected:
+    explicit ProgramTest(const std::string& prefix)
+        : dir(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+    }
+    ~ProgramTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // Writes `text` to the file `name` in the folder; its path.
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        engine::Files::WriteTextAtomic(path, text);
+        return path;
+    }
+
+    std::filesystem::path dir;
+};
 
 }  // namespace gametest

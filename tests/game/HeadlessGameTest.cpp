@@ -12,23 +12,9 @@ namespace {
 
 using gametest::RunProgram;
 
-class HeadlessGameTest : public ::testing::Test {
+class HeadlessGameTest : public gametest::ProgramTest {
   protected:
-    HeadlessGameTest() {
-        dir = std::filesystem::temp_directory_path() / ("mr-headless-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    ~HeadlessGameTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = (dir / name).string();
-        engine::Files::WriteTextAtomic(path, text);
-        return path;
-    }
-
-    std::filesystem::path dir;
+    HeadlessGameTest() : ProgramTest("mr-headless-") {}
 };
 
 TEST_F(HeadlessGameTest, BadChoicesAreRefusedBeforeTheGameStarts) {

@@ -16,23 +16,9 @@ namespace {
 using gametest::RunProgram;
 using Item = game::PlayerData::ItemType;
 
-class MenuFlowTest : public ::testing::Test {
+class MenuFlowTest : public gametest::ProgramTest {
   protected:
-    MenuFlowTest() {
-        dir = std::filesystem::temp_directory_path() / ("mr-menuflow-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    ~MenuFlowTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = (dir / name).string();
-        engine::Files::WriteTextAtomic(path, text);
-        return path;
-    }
-
-    std::filesystem::path dir;
+    MenuFlowTest() : ProgramTest("mr-menuflow-") {}
 };
 
 TEST_F(MenuFlowTest, ANewPlayerRacesLevelOneFromTheMenusAndNextLevelLandsOnLevelTwo) {
@@ -70,8 +56,8 @@ TEST_F(MenuFlowTest, ANewPlayerRacesLevelOneFromTheMenusAndNextLevelLandsOnLevel
 +0.5  quit
 )");
     const std::string data = (dir / "profile").string();
-    gametest::ProgramRun run =
-        RunProgram({"--headless", "--seed", "3", "--script", script, "--data-dir", data, "--max-seconds", "900"});
+    gametest::ProgramRun run = RunProgram(
+        {"--headless", "--seed", "3", "--script", script, "--data-dir", data, "--max-seconds", "900"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = run.JsonLines();
     ASSERT_GE(lines.size(), 1u) << run.out;
@@ -88,8 +74,8 @@ TEST_F(MenuFlowTest, ANewPlayerRacesLevelOneFromTheMenusAndNextLevelLandsOnLevel
 
 TEST_F(MenuFlowTest, TheCampaignPlaysLevelAfterLevelThroughTheMenus) {
     const std::string data = (dir / "campaign").string();
-    gametest::ProgramRun run = RunProgram({"--headless", "--campaign", "2", "--seed", "1", "--data-dir", data,
-                                           "--now", "2027-01-02T10:00:00"});
+    gametest::ProgramRun run = RunProgram(
+        {"--headless", "--campaign", "2", "--seed", "1", "--data-dir", data, "--now", "2027-01-02T10:00:00"});
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const std::vector<std::string> lines = run.JsonLines();
     ASSERT_EQ(lines.size(), 3u) << run.out;

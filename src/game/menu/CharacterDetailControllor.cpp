@@ -88,12 +88,8 @@ int CharacterDetailControllor::modelIndex() const {
 
 void CharacterDetailControllor::Init() {
     node()->SetLocalPosition(engine::Vec3(0.f));
-    if (!carousel) carousel = GetComponent<HeroCarousel>();
-    if (!carousel) carousel = node()->AddComponent<HeroCarousel>();
-    carousel->ownerBox = UISceneModuleType::CharacterDetail;
-    if (!carousel->modelListContainer) carousel->modelListContainer = modelListContainer;
-    if (!carousel->pagePoint) carousel->pagePoint = pagePoint;
-    carousel->onChanged = [this] { SetButtonData(); };
+    carousel = HeroCarousel::Attach(node(), UISceneModuleType::CharacterDetail, modelListContainer, pagePoint,
+                                    [this] { SetButtonData(); });
     carousel->Build();
     modelHandle_ = PlayerData::Instance().UpdateModelChangeEvent.Add([this](int id) { UpgradeModel(id); });
     redDotHandle_ = PropertyDisplayControllor::AddRedDotListener([this] { SetUpgradeCount(); });

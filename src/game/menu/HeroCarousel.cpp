@@ -1,6 +1,7 @@
 #include "game/menu/HeroCarousel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -17,6 +18,17 @@
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
+
+HeroCarousel* HeroCarousel::Attach(engine::Node* box, UISceneModuleType owner, engine::Node* container,
+                                   PagePoint* dots, std::function<void()> onChanged) {
+    HeroCarousel* carousel = box->GetComponent<HeroCarousel>();
+    if (!carousel) carousel = box->AddComponent<HeroCarousel>();
+    carousel->ownerBox = owner;
+    if (!carousel->modelListContainer) carousel->modelListContainer = container;
+    if (!carousel->pagePoint) carousel->pagePoint = dots;
+    carousel->onChanged = std::move(onChanged);
+    return carousel;
+}
 
 void HeroCarousel::Build() {
     const ModelData& models = ModelData::Instance();

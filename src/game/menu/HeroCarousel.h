@@ -60,6 +60,12 @@ class HeroCarousel : public engine::Component {
     float modelScale = 45.f;
     engine::Vec3 modelEuler{8.f, 215.f, 0.f};
 
+    // The carousel of the box on `box` (added when it has none), owned by box `owner`, showing its
+    // heroes under `container` with the page dots `dots` (unless set already) and calling
+    // `onChanged` whenever the hero in front changes. Build() is left to the caller.
+    static HeroCarousel* Attach(engine::Node* box, UISceneModuleType owner, engine::Node* container,
+                                PagePoint* dots, std::function<void()> onChanged);
+
     // Reads the profile and spawns the models; the second and later calls only re-read the
     // profile's states. Page dots start at modelIndex.
     void Build();

@@ -83,15 +83,11 @@ void LevelInfoControllor::Init() {
 }
 
 void LevelInfoControllor::BuildCarousel() {
-    if (!carousel) carousel = GetComponent<HeroCarousel>();
-    if (!carousel) carousel = node()->AddComponent<HeroCarousel>();
-    carousel->ownerBox = UISceneModuleType::LevelInfo;
-    if (!carousel->modelListContainer) carousel->modelListContainer = modelListContainer;
-    if (!carousel->pagePoint) carousel->pagePoint = pagePoint;
-    carousel->onChanged = [this] {
-        SyncFromCarousel();
-        SetButtonData();
-    };
+    carousel =
+        HeroCarousel::Attach(node(), UISceneModuleType::LevelInfo, modelListContainer, pagePoint, [this] {
+            SyncFromCarousel();
+            SetButtonData();
+        });
     carousel->modelIndex = 0;
     carousel->modelScale = kHeroScale;
     carousel->Build();

@@ -106,15 +106,10 @@ void MainInterfaceControllor::Init() {
 }
 
 void MainInterfaceControllor::BuildCarousel() {
-    if (!carousel) carousel = GetComponent<HeroCarousel>();
-    if (!carousel) carousel = node()->AddComponent<HeroCarousel>();
-    carousel->ownerBox = T::MainInterface;
-    if (!carousel->modelListContainer) carousel->modelListContainer = modelListContainer;
-    if (!carousel->pagePoint) carousel->pagePoint = pagePoint;
-    carousel->onChanged = [this] {
+    carousel = HeroCarousel::Attach(node(), T::MainInterface, modelListContainer, pagePoint, [this] {
         SyncFromCarousel();
         SetButtonData();
-    };
+    });
     carousel->modelIndex = 0;
     carousel->Build();
     // The carousel starts at the selected hero; a damaged profile value is kept in range.
