@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,14 +21,17 @@ ParticleRenderer::~ParticleRenderer() {
 }
 
 bool ParticleRenderer::Init(bool gles, std::string* error) {
-    if (!program_.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment, gles, error))
-        return false;
-    u_ = {program_.Uniform("uViewProjection"),
-          program_.Uniform("uCameraPosition"),
-          program_.Uniform("uFog"),
-          program_.Uniform("uFogColor"),
-          program_.Uniform("uAdditive"),
-          program_.Uniform("uViewport")};
+    for (int i = 0; i < shaders::kParticleShapes; ++i) {
+        Shape& shape = shapes_[static_cast<size_t>(i)];
+        const std::string fragment = shaders::ParticleFragmentSource(i);
+        if (!shape.program.Build("particles " + std::to_string(i), shaders::kParticleVertex, fragment.c_str(),
+                                 gles, error))
+            return false;
+        ShaderProgram& p = shape.program;
+        shape.u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uFog"),
+                   p.Uniform("uFogColor"),       p.Uniform("uAdditive"),       p.Uniform("uViewport")};
+        shape.pass = -1;
+    }
     if (!vao_) glGenVertexArrays(1, &vao_);
     if (!vbo_) glGenBuffers(1, &vbo_);
     if (!ibo_) glGenBuffers(1, &ibo_);
@@ -63,9 +67,31 @@ bool ParticleRenderer::Init(bool gles, std::string* error) {
     return true;
 }
 
-void ParticleRenderer::Submit(int firstQuad, int quads, bool additive, FrameStats& stats) {
+namespace {
+
+// The shape a quad of the batch draws (every corner carries it).
+int ShapeOf(const ParticleVertex& v) {
+    const int shape = static_cast<int>(v.shape + 0.5f);
+    return shape >= 0 && shape < shaders::kParticleShapes ? shape : shaders::kParticleShapes - 1;
+}
+
+}  // namespace
+
+void ParticleRenderer::Submit(int shape, int firstQuad, int quads, bool additive,
+                              const engine::Camera& camera, int width, int height, FrameStats& stats) {
     if (quads == 0) return;
-    glUniform1f(u_.additive, additive ? 1.f : 0.f);
+    Shape& s = shapes_[static_cast<size_t>(shape)];
+    s.program.Use();
+    if (s.pass != pass_) {
+        // The camera's uniforms, once a frame for each program that draws.
+        s.pass = pass_;
+        glUniformMatrix4fv(s.u.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjectionMatrix()));
+        glUniform3fv(s.u.cameraPosition, 1, glm::value_ptr(camera.node()->position()));
+        glUniform3f(s.u.fog, camera.fogStart, camera.fogEnd, camera.fog ? 1.f : 0.f);
+        glUniform3fv(s.u.fogColor, 1, glm::value_ptr(engine::Vec3(camera.fogColor)));
+        glUniform2f(s.u.viewport, static_cast<float>(width), static_cast<float>(height));
+    }
+    glUniform1f(s.u.additive, additive ? 1.f : 0.f);
     // Colour adds or blends by alpha; the framebuffer's own alpha stays opaque.
     if (additive) {
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
@@ -85,12 +111,8 @@ void ParticleRenderer::Draw(const engine::World& world, const engine::Camera& ca
     batch_.Build(world, camera);
     stats.particles += batch_.particles;
     if (batch_.particles == 0) return;
-    program_.Use();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.viewProjectionMatrix()));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(camera.node()->position()));
-    glUniform3f(u_.fog, camera.fogStart, camera.fogEnd, camera.fog ? 1.f : 0.f);
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(engine::Vec3(camera.fogColor)));
-    glUniform2f(u_.viewport, static_cast<float>(width), static_cast<float>(height));
+    // Several cameras may draw particles in one frame: each call sets its own uniforms.
+    ++pass_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
@@ -98,17 +120,41 @@ void ParticleRenderer::Draw(const engine::World& world, const engine::Camera& ca
     glEnable(GL_BLEND);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // The light that adds, grouped by shape: each shape's quads in the order they came.
+    const std::vector<ParticleVertex>& light = batch_.additive;
+    std::array<int, shaders::kParticleShapes> counts{};
+    for (size_t v = 0; v < light.size(); v += 4) ++counts[static_cast<size_t>(ShapeOf(light[v]))];
+    std::array<int, shaders::kParticleShapes> starts{};
+    for (int i = 1; i < shaders::kParticleShapes; ++i)
+        starts[static_cast<size_t>(i)] =
+            starts[static_cast<size_t>(i - 1)] + counts[static_cast<size_t>(i - 1)];
+    additiveByShape_.resize(light.size());
+    std::array<int, shaders::kParticleShapes> next = starts;
+    for (size_t v = 0; v < light.size(); v += 4) {
+        const int at = next[static_cast<size_t>(ShapeOf(light[v]))]++;
+        std::copy(light.begin() + static_cast<std::ptrdiff_t>(v),
+                  light.begin() + static_cast<std::ptrdiff_t>(v + 4),
+                  additiveByShape_.begin() + static_cast<std::ptrdiff_t>(at) * 4);
+    }
     // One upload: the clouds, then the light. Clouds draw first, so the light of flames and sparks
     // adds on top of the smoke around it.
-    const auto blended = static_cast<int>(batch_.blended.size() / 4);
-    const auto additive = static_cast<int>(batch_.additive.size() / 4);
+    const std::vector<ParticleVertex>& clouds = batch_.blended;
+    const auto blended = static_cast<int>(clouds.size() / 4);
     const size_t bytes = sizeof(ParticleVertex);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.blended.size() * bytes),
-                    batch_.blended.data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_.blended.size() * bytes),
-                    static_cast<GLsizeiptr>(batch_.additive.size() * bytes), batch_.additive.data());
-    Submit(0, blended, false, stats);
-    Submit(blended, additive, true, stats);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(clouds.size() * bytes), clouds.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(clouds.size() * bytes),
+                    static_cast<GLsizeiptr>(additiveByShape_.size() * bytes), additiveByShape_.data());
+    // Clouds keep their back-to-front order: a draw for each run of one shape.
+    for (int first = 0; first < blended;) {
+        const int shape = ShapeOf(clouds[static_cast<size_t>(first) * 4]);
+        int end = first + 1;
+        while (end < blended && ShapeOf(clouds[static_cast<size_t>(end) * 4]) == shape) ++end;
+        Submit(shape, first, end - first, false, camera, width, height, stats);
+        first = end;
+    }
+    for (int i = 0; i < shaders::kParticleShapes; ++i)
+        Submit(i, blended + starts[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], true, camera,
+               width, height, stats);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

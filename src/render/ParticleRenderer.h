@@ -1,12 +1,16 @@
 #pragma once
 // ParticleRenderer: draws every playing particle system a camera sees as camera-facing quads,
 // after the transparent meshes: depth-tested against the scene but not writing depth, faded by
-// the camera's fog, one draw for the light that adds and one for the clouds that cover.
+// the camera's fog: the clouds that cover first, back to front, a draw for each run of one shape;
+// then the light that adds, a draw per shape (adding does not depend on the order).
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "render/FrameStats.h"
 #include "render/ParticleBatch.h"
+#include "render/ParticleShaders.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {
@@ -34,12 +38,22 @@ class ParticleRenderer {
     struct Uniforms {
         int viewProjection, cameraPosition, fog, fogColor, additive, viewport;
     };
-    // Draws `quads` quads of the uploaded vertices from `firstQuad` on in one blend mode.
-    void Submit(int firstQuad, int quads, bool additive, FrameStats& stats);
+    struct Shape {
+        ShaderProgram program;
+        Uniforms u{};
+        // The pass whose camera uniforms the program holds.
+        int pass = -1;
+    };
+    // Draws `quads` quads of the uploaded vertices from `firstQuad` on, all of `shape`, in one
+    // blend mode.
+    void Submit(int shape, int firstQuad, int quads, bool additive, const engine::Camera& camera, int width,
+                int height, FrameStats& stats);
 
     bool ready_ = false;
-    ShaderProgram program_;
-    Uniforms u_{};
+    std::array<Shape, shaders::kParticleShapes> shapes_;
+    int pass_ = 0;
+    // The additive quads grouped by shape (in system order within a shape).
+    std::vector<ParticleVertex> additiveByShape_;
     unsigned int vao_ = 0;
     unsigned int vbo_ = 0;
     unsigned int ibo_ = 0;

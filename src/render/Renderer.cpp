@@ -106,8 +106,8 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
                           bool first) {
     switch (camera.clearFlags) {
         case engine::CameraClearFlags::Sky:
+            // The sky is drawn after the opaque parts, only where they left the background.
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera);
             break;
         case engine::CameraClearFlags::SolidColor: {
             Vec4 c = camera.backgroundColor;
@@ -134,6 +134,7 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(list_.opaque, camera, light);
+    if (camera.clearFlags == engine::CameraClearFlags::Sky) DrawSky(camera);
 
     glEnable(GL_BLEND);
     // Colour blends by alpha; the framebuffer's own alpha stays opaque.
@@ -152,9 +153,12 @@ void Renderer::DrawSky(const engine::Camera& camera) {
     Mat4 view = camera.worldToCameraMatrix();
     view[3] = Vec4(0.f, 0.f, 0.f, 1.f);
     Mat4 inverse = glm::inverse(camera.projectionMatrix() * view);
-    glDisable(GL_DEPTH_TEST);
+    // The screen-filling triangle lies on the far plane, at the cleared depth: it fills only the
+    // pixels the opaque parts did not cover, so a pixel behind the road or a hill is not shaded
+    // twice. It winds counter-clockwise: not a face to cull.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    // The screen-filling triangle winds counter-clockwise: not a face to cull.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_.Use();
@@ -165,6 +169,8 @@ void Renderer::DrawSky(const engine::Camera& camera) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items, const engine::Camera& camera,

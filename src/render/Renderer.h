@@ -1,6 +1,7 @@
 #pragma once
 // Renderer: draws the scene graph with OpenGL. For each active camera (in depth order) it draws
-// the background (sky gradient or flat colour), the opaque mesh renderers, the blob shadows and
+// the opaque mesh renderers over the background (a flat colour, or the sky gradient drawn after
+// them where they left the background), the blob shadows and
 // then the transparent renderers back to front and the particles, lit by the scene's Light (sun
 // and hemisphere ambient) and faded by the camera's fog; then the speed-up blur over the finished
 // 3D frame, and last the UI over it all (UiRenderer). It draws into whatever framebuffer is bound.
