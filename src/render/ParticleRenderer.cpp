@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "render/ParticleShaders.h"
 
@@ -21,17 +22,14 @@ ParticleRenderer::~ParticleRenderer() {
 }
 
 bool ParticleRenderer::Init(bool gles, std::string* error) {
-    for (int i = 0; i < shaders::kParticleShapes; ++i) {
-        Shape& shape = shapes_[static_cast<size_t>(i)];
-        const std::string fragment = shaders::ParticleFragmentSource(i);
-        if (!shape.program.Build("particles " + std::to_string(i), shaders::kParticleVertex, fragment.c_str(),
-                                 gles, error))
-            return false;
-        ShaderProgram& p = shape.program;
-        shape.u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uFog"),
-                   p.Uniform("uFogColor"),       p.Uniform("uAdditive"),       p.Uniform("uViewport")};
+    gles_ = gles;
+    for (Shape& shape : shapes_) {
+        shape.built = shape.ok = false;
         shape.pass = -1;
     }
+    // The programs are built when their shape is first drawn; the cloud's, the most involved,
+    // is built now so that a driver that refuses the shaders says so at the start.
+    if (!Program(static_cast<int>(engine::ParticleShape::Puff), error)) return false;
     if (!vao_) glGenVertexArrays(1, &vao_);
     if (!vbo_) glGenBuffers(1, &vbo_);
     if (!ibo_) glGenBuffers(1, &ibo_);
@@ -77,10 +75,33 @@ int ShapeOf(const ParticleVertex& v) {
 
 }  // namespace
 
+ParticleRenderer::Shape* ParticleRenderer::Program(int index, std::string* error) {
+    Shape& shape = shapes_[static_cast<size_t>(index)];
+    if (!shape.built) {
+        shape.built = true;
+        std::string why;
+        const std::string fragment = shaders::ParticleFragmentSource(index);
+        shape.ok = shape.program.Build("particles " + std::to_string(index), shaders::kParticleVertex,
+                                       fragment.c_str(), gles_, &why);
+        if (shape.ok) {
+            ShaderProgram& p = shape.program;
+            shape.u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uFog"),
+                       p.Uniform("uFogColor"),       p.Uniform("uAdditive"),       p.Uniform("uViewport")};
+        } else if (error) {
+            *error = why;
+        } else {
+            engine::Log::Error("Particles: " + why + "; that shape is not drawn");
+        }
+    }
+    return shape.ok ? &shape : nullptr;
+}
+
 void ParticleRenderer::Submit(int shape, int firstQuad, int quads, bool additive,
                               const engine::Camera& camera, int width, int height, FrameStats& stats) {
     if (quads == 0) return;
-    Shape& s = shapes_[static_cast<size_t>(shape)];
+    Shape* program = Program(shape, nullptr);
+    if (!program) return;
+    Shape& s = *program;
     s.program.Use();
     if (s.pass != pass_) {
         // The camera's uniforms, once a frame for each program that draws.

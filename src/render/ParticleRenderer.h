@@ -43,13 +43,20 @@ class ParticleRenderer {
         Uniforms u{};
         // The pass whose camera uniforms the program holds.
         int pass = -1;
+        // Building was tried, and it worked.
+        bool built = false;
+        bool ok = false;
     };
+    // The program of shape `index`, built on first use; null when the driver refused it (the
+    // reason in `error`, or logged once when no `error` is given).
+    Shape* Program(int index, std::string* error);
     // Draws `quads` quads of the uploaded vertices from `firstQuad` on, all of `shape`, in one
     // blend mode.
     void Submit(int shape, int firstQuad, int quads, bool additive, const engine::Camera& camera, int width,
                 int height, FrameStats& stats);
 
     bool ready_ = false;
+    bool gles_ = false;
     std::array<Shape, shaders::kParticleShapes> shapes_;
     int pass_ = 0;
     // The additive quads grouped by shape (in system order within a shape).
