@@ -24,7 +24,7 @@ ParticleRenderer::~ParticleRenderer() {
 bool ParticleRenderer::Init(bool gles, std::string* error) {
     gles_ = gles;
     for (Shape& shape : shapes_) {
-        shape.built = shape.ok = false;
+        shape.built = shape.ok = shape.warm = false;
         shape.pass = -1;
     }
     // The programs are built when their shape is first drawn; the cloud's, the most involved,
@@ -96,6 +96,29 @@ ParticleRenderer::Shape* ParticleRenderer::Program(int index, std::string* error
     return shape.ok ? &shape : nullptr;
 }
 
+int ParticleRenderer::NextToWarm() const {
+    for (int i = 0; i < shaders::kParticleShapes; ++i)
+        if (!shapes_[static_cast<size_t>(i)].warm) return i;
+    return -1;
+}
+
+void ParticleRenderer::WarmUp(int shape, const engine::Camera& camera, int width, int height) {
+    // A quad of four equal corners covers no pixel, but the driver readies the program for these
+    // states on it: a software rasteriser compiles a program for each set of states at its first
+    // draw, and that would otherwise land on the frame in which an effect first shows.
+    shapes_[static_cast<size_t>(shape)].warm = true;
+    const int slot = ParticleBatch::kMaxParticles - 1;
+    const ParticleVertex corner{0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, static_cast<float>(shape), 0.f};
+    const ParticleVertex quad[4] = {corner, corner, corner, corner};
+    glBufferSubData(GL_ARRAY_BUFFER,
+                    static_cast<GLintptr>(slot) * 4 * static_cast<GLintptr>(sizeof(ParticleVertex)),
+                    static_cast<GLsizeiptr>(sizeof(quad)), quad);
+    // Not part of the frame's figures.
+    FrameStats unseen;
+    Submit(shape, slot, 1, false, camera, width, height, unseen);
+    Submit(shape, slot, 1, true, camera, width, height, unseen);
+}
+
 void ParticleRenderer::Submit(int shape, int firstQuad, int quads, bool additive,
                               const engine::Camera& camera, int width, int height, FrameStats& stats) {
     if (quads == 0) return;
@@ -131,7 +154,9 @@ void ParticleRenderer::Draw(const engine::World& world, const engine::Camera& ca
     if (!ready_) return;
     batch_.Build(world, camera);
     stats.particles += batch_.particles;
-    if (batch_.particles == 0) return;
+    // The quad slot a warming draw uses is the last one, free unless the batch is full.
+    const int warming = batch_.particles < ParticleBatch::kMaxParticles ? NextToWarm() : -1;
+    if (batch_.particles == 0 && warming < 0) return;
     // Several cameras may draw particles in one frame: each call sets its own uniforms.
     ++pass_;
     glEnable(GL_DEPTH_TEST);
@@ -176,6 +201,7 @@ void ParticleRenderer::Draw(const engine::World& world, const engine::Camera& ca
     for (int i = 0; i < shaders::kParticleShapes; ++i)
         Submit(i, blended + starts[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], true, camera,
                width, height, stats);
+    if (warming >= 0) WarmUp(warming, camera, width, height);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -2,7 +2,8 @@
 // ParticleRenderer: draws every playing particle system a camera sees as camera-facing quads,
 // after the transparent meshes: depth-tested against the scene but not writing depth, faded by
 // the camera's fog: the clouds that cover first, back to front, a draw for each run of one shape;
-// then the light that adds, a draw per shape (adding does not depend on the order).
+// then the light that adds, a draw per shape (adding does not depend on the order). The shapes'
+// programs are readied one a frame from the first frames on, before any effect needs them.
 
 #include <array>
 #include <string>
@@ -46,10 +47,17 @@ class ParticleRenderer {
         // Building was tried, and it worked.
         bool built = false;
         bool ok = false;
+        // Drawn once in both blend modes (so the driver has readied it).
+        bool warm = false;
     };
     // The program of shape `index`, built on first use; null when the driver refused it (the
     // reason in `error`, or logged once when no `error` is given).
     Shape* Program(int index, std::string* error);
+    // The first shape not yet warmed up, or −1.
+    int NextToWarm() const;
+    // Builds `shape`'s program if need be and draws it once, covering nothing, in both blend
+    // modes, so that its first real draw does not wait for the driver.
+    void WarmUp(int shape, const engine::Camera& camera, int width, int height);
     // Draws `quads` quads of the uploaded vertices from `firstQuad` on, all of `shape`, in one
     // blend mode.
     void Submit(int shape, int firstQuad, int quads, bool additive, const engine::Camera& camera, int width,
