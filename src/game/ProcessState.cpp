@@ -6,6 +6,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/activities/ActivityBoxes.h"
+#include "game/activities/PhoneNumberRequest.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
@@ -28,6 +30,8 @@ void ResetProcessState() {
     PublicSceneObject::ComputeGridSize(1280, 720);
     CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
+    ActivityBoxes::Install();
+    PhoneNumberRequest::Cancelled();
 }
 
 }  // namespace game

@@ -138,9 +138,11 @@ TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNoth
     Boot();
     for (const char* hidden :
          {"SignInButton", "TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
-          "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
+          "SmashEggButton"})
         EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton"})
+    // The activity boxes exist, so their buttons show.
+    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton",
+                              "ActivityButton", "ExchangeActivityButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);

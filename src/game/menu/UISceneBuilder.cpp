@@ -13,6 +13,7 @@
 #include "game/ui/MarvoMain.h"
 #include "game/ui/SceneType.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UpperBoxTemplates.h"
 #include "game/ui/UISceneSetup.h"
 
 namespace game {
@@ -33,6 +34,8 @@ void UISceneBuilder::RegisterTemplates() {
     // The hero carousels take their models from the character pool.
     HeroCarModels::Register();
     MenuBoxes::RegisterTemplates();
+    // The boxes of the folders above the menu (activities, …).
+    UpperBoxTemplates::RegisterAll();
 }
 
 UIManager* UISceneBuilder::Build(engine::World& world) {

@@ -1,6 +1,7 @@
 #include "game/models/SpriteModels.h"
 
 #include "engine/ui/SpriteLibrary.h"
+#include "game/models/sprites/ActivitySprites.h"
 #include "game/models/sprites/BadgeSprites.h"
 #include "game/models/sprites/HeroSprites.h"
 #include "game/models/sprites/HudSprites.h"
@@ -25,6 +26,7 @@ void SpriteModels::Register() {
     sprites::ScoreSprites::Register(library);
     sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
+    sprites::ActivitySprites::Register(library);
 }
 
 }  // namespace game
