@@ -47,6 +47,11 @@ levelmap   0   1  1200  1
 levelinfo  0   1  1200  1
 heroes     0   1  1200  1
 settings   0   1  1200  1
+activity   0   1  1200  1
+luckynumbers 0 1  1200  1
+gameplayingactivity 0 1 1200 1
+clearanceredpaper 0 1 1200 1
+exchangeactivity 0 1 1200 1
 "
 HERO=101
 

@@ -41,10 +41,8 @@ void BuildEntry(RaceBoxKit& kit, ActivityBoxKit& frame, engine::Node* container,
     engine::UIButton* go = kit.TextButton(row, "ActivityGoBtn" + n, "Go", Vec2(335.f, 0.f), Vec2(140.f, 64.f),
                                           [item] { item->GoOnClick(); });
     item->goGetButton = go->node();
-    engine::UISprite* gray = kit.Sprite(row, "GrayGoBtn", "ui_button", Vec2(335.f, 0.f), Vec2(140.f, 64.f), 2);
-    gray->color = Vec4(0.45f, 0.47f, 0.52f, 1.f);
-    kit.Label(gray->node(), "Caption", "Closed", Vec2(0.f), 24.f, 4, Vec4(0.85f, 0.86f, 0.9f, 1.f));
-    item->grayGetButton = gray->node();
+    item->grayGetButton =
+        frame.GrayButton(row, "GrayGoBtn", Vec2(335.f, 0.f), Vec2(140.f, 64.f), "Closed")->node()->parent();
     item->TipsGameobj =
         kit.Sprite(row, "TipsGameobj", "menu_red_dot", Vec2(398.f, 30.f), Vec2(26.f, 26.f), 6)->node();
     item->TipsGameobj->SetActive(false);

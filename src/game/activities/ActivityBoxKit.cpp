@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
 namespace game {
@@ -15,12 +16,21 @@ using engine::Vec4;
 engine::UIButton* ActivityBoxKit::Frame(engine::Node* root, const std::string& title, Vec2 center, Vec2 size,
                                         const std::string& closeName, std::function<void()> onClose) {
     kit_.Sprite(root, "Panel", "ui_dialog_panel", center, size, 0);
-    kit_.Label(root, "Title", title, Vec2(center.x, center.y + size.y * 0.5f - 44.f), 42.f, 3, RaceBoxKit::kGold);
-    engine::UIButton* close =
-        kit_.Button(root, closeName, "ui_close", Vec2(center.x + size.x * 0.5f - 44.f, center.y + size.y * 0.5f - 40.f),
-                    Vec2(64.f, 64.f), std::move(onClose), 4);
+    kit_.Label(root, "Title", title, Vec2(center.x, center.y + size.y * 0.5f - 44.f), 42.f, 3,
+               RaceBoxKit::kGold);
+    engine::UIButton* close = kit_.Button(
+        root, closeName, "ui_close", Vec2(center.x + size.x * 0.5f - 44.f, center.y + size.y * 0.5f - 40.f),
+        Vec2(64.f, 64.f), std::move(onClose), 4);
     kit_.KeyHint(close->node(), "Esc", Vec2(0.f, -46.f));
     return close;
+}
+
+engine::UILabel* ActivityBoxKit::GrayButton(engine::Node* parent, const std::string& name, Vec2 pos,
+                                            Vec2 size, const std::string& caption) {
+    engine::UISprite* plate = kit_.Sprite(parent, name, "rank_row", pos, size, 2);
+    plate->color = Vec4(0.6f, 0.62f, 0.68f, 1.f);
+    return kit_.Label(plate->node(), "Caption", caption, Vec2(0.f), size.y * 0.4f, 4,
+                      Vec4(0.82f, 0.84f, 0.9f, 1.f));
 }
 
 void ActivityBoxKit::RowBacking(engine::Node* parent, Vec2 size) {

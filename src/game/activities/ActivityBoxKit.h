@@ -14,6 +14,7 @@ namespace engine {
 class Node;
 class ParticleSystem;
 class UIButton;
+class UILabel;
 }  // namespace engine
 
 namespace game {
@@ -24,8 +25,11 @@ class ActivityBoxKit {
 
     // The panel of `size` centred at `center`, the title along its top and the close button in
     // its top right corner (named `closeName`).
-    engine::UIButton* Frame(engine::Node* root, const std::string& title, engine::Vec2 center, engine::Vec2 size,
-                            const std::string& closeName, std::function<void()> onClose);
+    engine::UIButton* Frame(engine::Node* root, const std::string& title, engine::Vec2 center,
+                            engine::Vec2 size, const std::string& closeName, std::function<void()> onClose);
+    // The look of a button that cannot be pressed now: a grey plate with `caption` (returned).
+    engine::UILabel* GrayButton(engine::Node* parent, const std::string& name, engine::Vec2 pos,
+                                engine::Vec2 size, const std::string& caption);
     // The darker backing of one list row.
     void RowBacking(engine::Node* parent, engine::Vec2 size);
     // A one-shot burst of stars (a claim).

@@ -33,7 +33,8 @@ void ActivityControllor::Init() {
 void ActivityControllor::InitData() {
     ActivityItemList.clear();
     for (int index = 1; index <= kItemCount; ++index) {
-        engine::Node* n = ItemContainer ? ItemContainer->Find("ActivityItem" + std::to_string(index)) : nullptr;
+        engine::Node* n =
+            ItemContainer ? ItemContainer->Find("ActivityItem" + std::to_string(index)) : nullptr;
         auto* item = n ? n->GetComponent<ActivityItem>() : nullptr;
         if (!item) continue;
         item->Init(index);

@@ -43,7 +43,8 @@ void ClearanceRedPaper::InitData() {
     PlayerData& profile = PlayerData::Instance();
     if (profile.GetClearanceRedInit()) return;
     std::vector<int> ids;
-    for (int i = 1; i <= itemCount; ++i) ids.push_back(ClearanceRedPaperData::Instance().GetTargetLevelValue(i));
+    for (int i = 1; i <= itemCount; ++i)
+        ids.push_back(ClearanceRedPaperData::Instance().GetTargetLevelValue(i));
     profile.SetClearanceRedIds(ids);
     profile.SetClearanceRedState(std::vector<int>(itemCount, 0));
     profile.SetClearanceRedAlreadyIsGet(std::vector<int>(itemCount, 0));
@@ -76,7 +77,8 @@ void ClearanceRedPaper::Init() {
 
 void ClearanceRedPaper::SetTipCount(int count) {
     _tipCount = SwitchedOn() ? std::max(0, count) : 0;
-    if (ActivityControllor* list = ActivityControllor::Instance) list->SetItemTip(kListPosition, _tipCount >= 1);
+    if (ActivityControllor* list = ActivityControllor::Instance)
+        list->SetItemTip(kListPosition, _tipCount >= 1);
 }
 
 void ClearanceRedPaper::Hide() {

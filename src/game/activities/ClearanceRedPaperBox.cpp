@@ -26,8 +26,8 @@ namespace {
 
 constexpr Vec2 kRowSize{780.f, 100.f};
 // The list's window: five rows of 110 do not fit the panel at once.
-constexpr Vec2 kViewSize{800.f, 370.f};
-constexpr float kViewY = -50.f;
+constexpr Vec2 kViewSize{800.f, 380.f};
+constexpr float kViewY = -92.f;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ engine::Node* BuildClearanceRedPaperItem(engine::World& world) {
     auto* item = root->AddComponent<ClearanceRedPaperItem>();
     frame.RowBacking(root, kRowSize);
     kit.Sprite(root, "RedPacket", "activity_clearance", Vec2(-340.f, 0.f), Vec2(74.f, 74.f), 2);
-    item->targetLevelText = kit.Label(root, "TargetLevel", "Complete 0", Vec2(-190.f, 0.f), 28.f, 3, RaceBoxKit::kGold);
+    item->targetLevelText =
+        kit.Label(root, "TargetLevel", "Complete 0", Vec2(-190.f, 0.f), 28.f, 3, RaceBoxKit::kGold);
     for (int j = 0; j < ClearanceRedPaperItem::kAwardSlots; ++j) {
         const float x = -20.f + 140.f * static_cast<float>(j);
         item->awardTypeSprit[static_cast<size_t>(j)] =
@@ -46,12 +47,12 @@ engine::Node* BuildClearanceRedPaperItem(engine::World& world) {
         item->awardCountText[static_cast<size_t>(j)] =
             kit.Label(root, "AwardCount" + std::to_string(j), "X0", Vec2(x + 62.f, 0.f), 24.f, 3);
     }
-    engine::UIButton* get = kit.TextButton(root, "ClearanceGetBtn", "Claim", Vec2(305.f, 0.f), Vec2(150.f, 60.f),
-                                           [item] { item->OnClick(); });
+    engine::UIButton* get = kit.TextButton(root, "ClearanceGetBtn", "Claim", Vec2(305.f, 0.f),
+                                           Vec2(150.f, 60.f), [item] { item->OnClick(); });
     item->getBtnTran = get->node();
     item->beforeGetTran = kit.Group(root, "BeforeGet", Vec2(305.f, 0.f));
-    item->beforeGetSpite =
-        kit.Sprite(item->beforeGetTran, "Status", ClearanceRedPaperItem::kPendingSprite, Vec2(0.f), Vec2(84.f, 84.f), 3);
+    item->beforeGetSpite = kit.Sprite(item->beforeGetTran, "Status", ClearanceRedPaperItem::kPendingSprite,
+                                      Vec2(0.f), Vec2(84.f, 84.f), 3);
     item->uiDianjiPs = frame.Burst(get->node()->parent(), "uiDianjiPs", Vec4(1.f, 1.f, 0.7f, 1.f));
     item->uiHongbaoPs = frame.Burst(root, "uiHongbaoPs", Vec4(1.f, 0.35f, 0.3f, 1.f));
     item->uiJinagliPs = frame.Burst(root, "uiJinagliPs", Vec4(1.f, 0.85f, 0.3f, 1.f));
@@ -75,7 +76,7 @@ engine::Node* BuildClearanceRedPaper(engine::World& world) {
     frame.Frame(root, "Clearance Bonus", Vec2(0.f, -40.f), Vec2(860.f, 520.f), "ClearanceCloseBtn",
                 [box] { box->Close(); });
     kit.Label(root, "Hint", "Pass a target level for its red packet. Drag the list to see them all.",
-              Vec2(0.f, 160.f), 21.f, 3, RaceBoxKit::kKeyHint);
+              Vec2(0.f, 128.f), 21.f, 3, RaceBoxKit::kKeyHint);
 
     engine::Node* area = kit.Group(root, "ScrollArea", Vec2(0.f, kViewY));
     auto* clip = area->AddComponent<engine::UIPanel>();

@@ -97,7 +97,8 @@ void ClearanceRedPaperItem::OnClick() {
     }
     raceboxes::Play(AudioManger::SoundName::ButtonClick);
     const size_t n = std::min(awardTypeIds.size(), awardCount.size());
-    for (size_t j = 0; j < n; ++j) ActivityReward::Credit(awardTypeIds[j], awardCount[j], "ClearanceRedPaper");
+    for (size_t j = 0; j < n; ++j)
+        ActivityReward::Credit(awardTypeIds[j], awardCount[j], "ClearanceRedPaper");
     ShowStatus(kClaimedSprite);
     PlayerData& profile = PlayerData::Instance();
     profile.SetClearanceRedState(index, 0);

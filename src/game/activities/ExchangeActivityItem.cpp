@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/activities/ActivityReward.h"
 #include "game/activities/AwardItemBoxControllor.h"
 #include "game/activities/ExchangeActivityControllor.h"
 #include "game/activities/PhoneNumberRequest.h"
@@ -58,7 +60,8 @@ void ExchangeActivityItem::SetData(const ExchangeActivityData::DataStruct& d) {
     if (data.isTrueGift) {
         ExchangeActivityData& store = ExchangeActivityData::Instance();
         // Until the prize store's server enables the prize and this player, none is left.
-        if (store.GetServerProbability(data.awardId - 1) < 1 || !store.bActivityEnabled || store.iUserState != -1)
+        if (store.GetServerProbability(data.awardId - 1) < 1 || !store.bActivityEnabled ||
+            store.iUserState != -1)
             data.rest = 0;
     }
     const bool buy = CanBuy();
@@ -72,13 +75,19 @@ void ExchangeActivityItem::SetData(const ExchangeActivityData::DataStruct& d) {
     raceboxes::SetText(priceText, std::to_string(data.price));
     raceboxes::SetText(restText, std::to_string(std::max(0, data.rest)));
     award = data.award;
+    int rewardId = 0;
+    int count = 0;
+    if (iconImage)
+        iconImage->spriteName = !data.isTrueGift && ParseAward(data.award, rewardId, count)
+                                    ? ActivityReward::Icon(rewardId)
+                                    : "activity_exchange";
 }
 
 void ExchangeActivityItem::OnClick() {
     if (!CanBuy()) {
-        engine::Log::Info("ExchangeActivity: " + data.name + " cannot be bought now (" + std::to_string(Eggs()) +
-                          " eggs, price " + std::to_string(data.price) + ", " + std::to_string(data.rest) +
-                          " left)");
+        engine::Log::Info("ExchangeActivity: " + data.name + " cannot be bought now (" +
+                          std::to_string(Eggs()) + " eggs, price " + std::to_string(data.price) + ", " +
+                          std::to_string(data.rest) + " left)");
         return;
     }
     raceboxes::Play(AudioManger::SoundName::ButtonClick);

@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 class UILabel;
+class UISprite;
 }  // namespace engine
 
 namespace game {
@@ -26,6 +27,8 @@ class ExchangeActivityItem : public engine::Component {
     engine::UILabel* grayBtnText = nullptr;
     engine::Node* GetBtn = nullptr;
     engine::Node* GrayBtn = nullptr;
+    // The prize's picture: the reward's icon, or the exchange's seal for a real-world prize.
+    engine::UISprite* iconImage = nullptr;
 
     // "reward id*count" of an in-game prize.
     std::string award;

@@ -81,7 +81,8 @@ void GamePlayingActivity::Init() {
     }
     hasScore = PlayerData::Instance().GetGamePlayingActivityScore();
     raceboxes::SetText(hasScoreText, "Driven so far: " + std::to_string(hasScore));
-    const float p = max > 0 ? std::clamp(static_cast<float>(hasScore) / static_cast<float>(max), 0.f, 1.f) : 0.f;
+    const float p =
+        max > 0 ? std::clamp(static_cast<float>(hasScore) / static_cast<float>(max), 0.f, 1.f) : 0.f;
     if (progress) progress->fillAmount = p;
     if (iconTran) {
         const engine::Vec3 at = iconTran->localPosition();
@@ -109,7 +110,8 @@ void GamePlayingActivity::SetGetBtn() {
         isCanClickGet = false;
         SetListTip(false);
     };
-    raceboxes::SetText(grayBtnText, profile.GetGamePlayingActivityAllAchievie() ? "All claimed" : "Keep driving");
+    raceboxes::SetText(grayBtnText,
+                       profile.GetGamePlayingActivityAllAchievie() ? "All claimed" : "Keep driving");
     if (profile.GetGamePlayingActivityAllAchievie()) {
         gray();
         ShowParticle(uiJiangLiPs[static_cast<size_t>(k)], false);

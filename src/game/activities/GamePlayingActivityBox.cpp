@@ -42,24 +42,24 @@ engine::Node* BuildGamePlayingActivity(engine::World& world) {
         engine::Node* stage = kit.Group(bar, "Stage" + std::to_string(i + 1), Vec2(0.f, 4.f));
         kit.Sprite(stage, "Notch", "menu_red_dot", Vec2(0.f, -4.f), Vec2(18.f, 18.f), 3)->color =
             Vec4(1.f, 0.9f, 0.5f, 1.f);
-        box->awardTypeSprite[k] = kit.Sprite(stage, "AwardIcon", "coin_icon", Vec2(0.f, 92.f), Vec2(60.f, 60.f), 3);
-        box->awardCountText[k] = kit.Label(stage, "AwardCount", "X0", Vec2(0.f, 48.f), 24.f, 4, RaceBoxKit::kGold);
+        box->awardTypeSprite[k] =
+            kit.Sprite(stage, "AwardIcon", "coin_icon", Vec2(0.f, 92.f), Vec2(60.f, 60.f), 3);
+        box->awardCountText[k] =
+            kit.Label(stage, "AwardCount", "X0", Vec2(0.f, 48.f), 24.f, 4, RaceBoxKit::kGold);
         box->scoreText[k] = kit.Label(stage, "Score", "0", Vec2(0.f, -52.f), 22.f, 4);
         box->uiJiangLiPs[k] = frame.Glow(stage, "uiJiangLiPs", 42.f);
         box->uiJiangLiPs[k]->node()->SetLocalPosition(engine::Vec3(0.f, 92.f, 0.f));
     }
-    box->iconTran =
-        kit.Sprite(bar, "Marker", "hud_progress_player", Vec2(GamePlayingActivity::startY, 0.f), Vec2(40.f, 40.f), 5)
-            ->node();
+    box->iconTran = kit.Sprite(bar, "Marker", "hud_progress_player", Vec2(GamePlayingActivity::startY, 0.f),
+                               Vec2(40.f, 40.f), 5)
+                        ->node();
 
-    engine::UIButton* get = kit.TextButton(root, "PlayingGetBtn", "Claim", Vec2(0.f, -210.f), Vec2(220.f, 70.f),
-                                           [box] { box->GetBtn(); });
+    engine::UIButton* get = kit.TextButton(root, "PlayingGetBtn", "Claim", Vec2(0.f, -210.f),
+                                           Vec2(220.f, 70.f), [box] { box->GetBtn(); });
     box->lightBtn = get->node();
-    engine::UISprite* gray = kit.Sprite(root, "GrayBtn", "ui_button", Vec2(0.f, -210.f), Vec2(220.f, 70.f), 2);
-    gray->color = Vec4(0.45f, 0.47f, 0.52f, 1.f);
     box->grayBtnText =
-        kit.Label(gray->node(), "Caption", "Keep driving", Vec2(0.f), 26.f, 4, Vec4(0.85f, 0.86f, 0.9f, 1.f));
-    box->grayBtn = gray->node();
+        frame.GrayButton(root, "GrayBtn", Vec2(0.f, -210.f), Vec2(220.f, 70.f), "Keep driving");
+    box->grayBtn = box->grayBtnText->node()->parent();
     box->grayBtn->SetActive(false);
     return root;
 }

@@ -23,7 +23,8 @@ constexpr Vec2 kRowSize{780.f, 78.f};
 constexpr Vec2 kButtonSize{150.f, 58.f};
 
 // One look of the claim button: a tinted face with its caption.
-engine::Node* ButtonLook(RaceBoxKit& kit, engine::Node* parent, const char* name, Vec4 tint, const char* caption) {
+engine::Node* ButtonLook(RaceBoxKit& kit, engine::Node* parent, const char* name, Vec4 tint,
+                         const char* caption) {
     engine::UISprite* face = kit.Sprite(parent, name, "ui_button", Vec2(0.f), kButtonSize, 3);
     face->color = tint;
     kit.Label(face->node(), "Caption", caption, Vec2(0.f), 24.f, 4);
@@ -45,8 +46,10 @@ engine::Node* BuildLuckyNumbersItem(engine::World& world) {
     engine::UIButton* get = kit.Button(root, "LuckyGetBtn", "ui_button", Vec2(300.f, 0.f), kButtonSize,
                                        [item] { item->OnClick(); });
     item->getButton = get->node();
-    item->greenBtnImage = ButtonLook(kit, get->node(), "GreenBtnImage", Vec4(0.35f, 0.62f, 0.4f, 1.f), "Not yet");
-    item->yellowBtnImage = ButtonLook(kit, get->node(), "YellowBtnImage", Vec4(1.f, 0.85f, 0.3f, 1.f), "Claim");
+    item->greenBtnImage =
+        ButtonLook(kit, get->node(), "GreenBtnImage", Vec4(0.35f, 0.62f, 0.4f, 1.f), "Not yet");
+    item->yellowBtnImage =
+        ButtonLook(kit, get->node(), "YellowBtnImage", Vec4(1.f, 0.85f, 0.3f, 1.f), "Claim");
     item->uiFangkuangPs = frame.Glow(get->node(), "uiFangkuangPs", 70.f);
     item->uiJiangLiPs = frame.Burst(get->node(), "uiJiangLiPs", Vec4(1.f, 0.9f, 0.4f, 1.f));
     return root;

@@ -54,7 +54,8 @@ void LuckyNumbersController::Init() {
 
 void LuckyNumbersController::SetTipCount(int count) {
     _tipCount = SwitchedOn() ? std::max(0, count) : 0;
-    if (ActivityControllor* list = ActivityControllor::Instance) list->SetItemTip(kListPosition, _tipCount >= 1);
+    if (ActivityControllor* list = ActivityControllor::Instance)
+        list->SetItemTip(kListPosition, _tipCount >= 1);
 }
 
 void LuckyNumbersController::Hide() {

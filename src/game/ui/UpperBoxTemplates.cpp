@@ -26,8 +26,9 @@ void UpperBoxTemplates::Add(const std::string& source, Registrar registrar) {
 
 void UpperBoxTemplates::Remove(const std::string& source) {
     auto& sources = Sources();
-    sources.erase(std::remove_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == source; }),
-                  sources.end());
+    sources.erase(
+        std::remove_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == source; }),
+        sources.end());
 }
 
 void UpperBoxTemplates::RegisterAll() {

@@ -14,8 +14,10 @@ namespace {
 // A claimed reward: a green seal with a white tick.
 SpriteShape ClaimedStamp() {
     Layers out = Badge(kGreen, 0.44f);
-    out.push_back(Outlined(Stroke(Vec2(-0.2f, 0.0f), Vec2(-0.05f, -0.16f), 0.09f, kWhite), measure::kOutlineThin));
-    out.push_back(Outlined(Stroke(Vec2(-0.05f, -0.16f), Vec2(0.22f, 0.18f), 0.09f, kWhite), measure::kOutlineThin));
+    out.push_back(
+        Outlined(Stroke(Vec2(-0.2f, 0.0f), Vec2(-0.05f, -0.16f), 0.09f, kWhite), measure::kOutlineThin));
+    out.push_back(
+        Outlined(Stroke(Vec2(-0.05f, -0.16f), Vec2(0.22f, 0.18f), 0.09f, kWhite), measure::kOutlineThin));
     return Shape(std::move(out));
 }
 
