@@ -19,6 +19,8 @@ bool ActivityReward::Credit(int rewardId, int count, const char* source) {
         return false;
     }
     PlayerData::Instance().AddItemNum(type, count);
+    engine::Log::Info(std::string(source) + ": credited " + std::to_string(count) + " " +
+                      PlayerData::ItemTypeName(type) + " (reward " + std::to_string(rewardId) + ")");
     return true;
 }
 

@@ -104,13 +104,19 @@ void ExchangeActivityItem::OnClick() {
         PlayerData& profile = PlayerData::Instance();
         profile.AddItemNum(type, count);
         profile.ReduceItemNum(Item::ColorEgg, data.price);
+        engine::Log::Info("ExchangeActivity: bought " + data.name + " for " + std::to_string(data.price) +
+                          " eggs: credited " + std::to_string(count) + " " + PlayerData::ItemTypeName(type));
         if (AwardItemBoxControllor* awardBox = AwardItemBoxControllor::Instance) {
             awardBox->InitData(rewardId, count, nullptr);
             if (UIModuleManager* boxes = UIModuleManager::Current())
                 boxes->ShowModule(UISceneModuleType::AwardItemBox);
         }
         data.rest -= 1;
-        ExchangeActivityData::Instance().SetItemData(data);
+        // The store is written at once: the game saves the profile as it closes, but not the
+        // store, and a prize bought must not come back with its eggs gone.
+        ExchangeActivityData& store = ExchangeActivityData::Instance();
+        store.SetItemData(data);
+        if (!store.SaveData()) engine::Log::Error("ExchangeActivity: the prize store could not be saved");
     } else {
         const int awardId = data.awardId;
         PhoneNumberRequest::Ask([awardId] {
