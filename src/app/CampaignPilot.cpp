@@ -8,6 +8,16 @@
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "game/activities/ActivityControllor.h"
+#include "game/activities/ActivityItem.h"
+#include "game/activities/AwardItemBoxControllor.h"
+#include "game/activities/ClearanceRedPaper.h"
+#include "game/activities/ClearanceRedPaperItem.h"
+#include "game/activities/ExchangeActivityControllor.h"
+#include "game/activities/ExchangeActivityItem.h"
+#include "game/activities/GamePlayingActivity.h"
+#include "game/activities/LuckyNumbersController.h"
+#include "game/activities/LuckyNumbersItem.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
@@ -52,6 +62,15 @@ bool Owned(int type) {
 // A box's button: the controller's field when it is set, else the node of that name in the box.
 engine::Node* ButtonOf(engine::Node* box, engine::Node* field, const char* name) {
     return field ? field : box ? box->FindDeep(name) : nullptr;
+}
+
+// Whether an entry of the activity list shows its red dot.
+bool ActivityDot() {
+    const auto* list = game::ActivityControllor::Instance;
+    if (!list) return false;
+    for (const game::ActivityItem* item : list->ActivityItemList)
+        if (item->TipsGameobj && item->TipsGameobj->activeSelf()) return true;
+    return false;
 }
 
 // Whether the hero of `type` is in front of the carousel (the pilot turns it with the right arrow).
@@ -178,6 +197,14 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::LevelInfo:
             OnLevelInfo(world, now);
             break;
+        case Box::Activity:
+        case Box::LuckyNumbers:
+        case Box::GamePlayingActivity:
+        case Box::ClearanceRedPaper:
+        case Box::ExchangeActivity:
+        case Box::AwardItemBox:
+            OnActivityBox(world, boxes->curBoxType, now);
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -190,6 +217,14 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
     game::PlayerData& profile = game::PlayerData::Instance();
+    // Rewards waiting in the activity centre first, as their red dots ask.
+    if (ActivityWaiting()) {
+        const bool list = ActivityDot();
+        Tap(world, menu->node()->FindDeep(list ? "ActivityButton" : "ExchangeActivityButton"),
+            list ? "the main menu's activity button (a red dot)" : "the main menu's prize button (a badge)",
+            now);
+        return;
+    }
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -295,6 +330,75 @@ void CampaignPilot::RaceReported(bool won, int level) {
     }
 }
 
+bool CampaignPilot::RewardsWaiting() const {
+    const auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    auto shown = [](const engine::Node* n) { return n && n->activeSelf(); };
+    return (ActivityDot() && shown(menu->goActivityButton)) ||
+           (game::ExchangeActivityControllor::CountTips() > 0 &&
+            shown(menu->node()->FindDeep("ExchangeActivityButton")));
+}
+
+bool CampaignPilot::ActivityWaiting() const {
+    const auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    if (ActivityDot() && Reachable(*menu->world(), menu->goActivityButton)) return true;
+    return game::ExchangeActivityControllor::CountTips() > 0 &&
+           Reachable(*menu->world(), menu->node()->FindDeep("ExchangeActivityButton"));
+}
+
+void CampaignPilot::OnActivityBox(engine::World& world, Box box, double now) {
+    engine::Node* claim = nullptr;
+    std::string what;
+    switch (box) {
+        case Box::Activity:
+            // The entry with a red dot, else the prize exchange when its badge says so.
+            for (game::ActivityItem* item : game::ActivityControllor::Instance->ActivityItemList) {
+                const bool dot = item->TipsGameobj && item->TipsGameobj->activeSelf();
+                const bool prizes = item->goSceneModuleType == Box::ExchangeActivity &&
+                                    game::ExchangeActivityControllor::CountTips() > 0;
+                if (dot || prizes) {
+                    claim = item->goGetButton;
+                    what = "Go on activity " + std::to_string(item->index);
+                    break;
+                }
+            }
+            break;
+        case Box::LuckyNumbers:
+            for (auto* row : world.FindObjectsOfType<game::LuckyNumbersItem>())
+                if (row->curBtnState == game::LuckyNumbersItem::BtnState::ReciveState) claim = row->getButton;
+            what = "a lucky-number reward";
+            break;
+        case Box::GamePlayingActivity:
+            if (game::GamePlayingActivity::Instance->isCanClickGet)
+                claim = game::GamePlayingActivity::Instance->lightBtn;
+            what = "the distance challenge's stage";
+            break;
+        case Box::ClearanceRedPaper:
+            for (auto* row : world.FindObjectsOfType<game::ClearanceRedPaperItem>())
+                if (row->Claimable()) claim = row->getBtnTran;
+            what = "a clearance red packet";
+            break;
+        case Box::ExchangeActivity:
+            for (game::ExchangeActivityItem* item : game::ExchangeActivityControllor::Instance->itemArray)
+                if (item && !item->data.isTrueGift && item->CanBuy()) claim = item->GetBtn;
+            what = "an egg exchange prize";
+            break;
+        case Box::AwardItemBox:
+            // The award box has no Back: it is taken with its button.
+            if (auto* award = game::AwardItemBoxControllor::Instance)
+                Tap(world, award->goGetButton, "OK in the award box", now);
+            return;
+        default:
+            break;
+    }
+    if (claim && Tap(world, claim, what, now)) {
+        if (box != Box::Activity) ++activityClaims_;
+        return;
+    }
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
+}
+
 std::string CampaignPilot::SummaryFields() const {
     std::string s = "\"races\":" + std::to_string(races_) + ",\"won\":" + std::to_string(won_);
     s += ",\"levels_won\":[";
@@ -306,6 +410,7 @@ std::string CampaignPilot::SummaryFields() const {
     char wait[64];
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
+         ",\"activity_claims\":" + std::to_string(activityClaims_) +
          ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
     return s;
 }

@@ -4,8 +4,10 @@
 // autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
-// the hero it races. Without strength it waits on the level info for the regeneration. When
-// nothing it can press changes anything for a minute of game time it gives up and says where.
+// the hero it races, and claims what the activity centre has for it (the red dot on the main
+// menu's activity button, the exchange's badge). Without strength it waits on the level info for the
+// regeneration. When nothing it can press changes anything for a minute of game time it gives up and says
+// where.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ namespace engine {
 class Node;
 class World;
 }  // namespace engine
+
+namespace game {
+enum class UISceneModuleType;
+}
 
 namespace app {
 
@@ -49,11 +55,16 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    // The activity centre: the list, the boxes with something to claim, the award box.
+    bool ActivityWaiting() const;
+    void OnActivityBox(engine::World& world, game::UISceneModuleType box, double now);
     // The cheapest hero not owned that the balances cover (0: none).
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
     bool UpgradeAffordable() const;
-    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable(); }
+    // … or has rewards to claim in the activity centre, which the main menu leads to.
+    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable() || RewardsWaiting(); }
+    bool RewardsWaiting() const;
     // The state the stuck check compares from frame to frame.
     std::string Signature() const;
 
@@ -76,6 +87,7 @@ class CampaignPilot {
     std::vector<int> levelsWon_;
     std::vector<Purchase> purchases_;
     int upgrades_ = 0;
+    int activityClaims_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
     bool waitingForStrength_ = false;

@@ -136,4 +136,18 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
     game::ExchangeActivityData::ResetInstance();
 }
 
+TEST_F(ActivityScriptTest, TheCampaignClaimsLevelFivesRedPacketOnItsWay) {
+    const std::string data = (dir / "campaign").string();
+    gametest::ProgramRun run = gametest::RunProgram(
+        {"--headless", "--campaign", "6", "--seed", "1", "--data-dir", data, "--now", "2027-01-02T10:00:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const std::vector<std::string> lines = run.JsonLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(gametest::JsonField(lines.back(), "races"), "6") << lines.back();
+    EXPECT_EQ(gametest::JsonField(lines.back(), "activity_claims"), "1") << lines.back();
+    game::PlayerData& profile = gametest::LoadProfileFrom(data);
+    EXPECT_EQ(profile.GetClearanceRedAlreadyIsGet(0), 1);
+    EXPECT_EQ(profile.GetClearanceRedAlreadyIsGet(1), 0);
+}
+
 }  // namespace
