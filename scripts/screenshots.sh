@@ -28,7 +28,8 @@ fi
 mkdir -p "$OUTDIR"
 
 # name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script;
-# level 0: a menu picture of a new player's profile, no race)
+# level 0: a menu picture of a new player's profile, no race; level -1: the same after an endless
+# run of the autopilot)
 # The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
 # cut into its two corners at the end.
 TABLE="
@@ -52,6 +53,9 @@ luckynumbers 0 1  1200  1
 gameplayingactivity 0 1 1200 1
 clearanceredpaper 0 1 1200 1
 exchangeactivity 0 1 1200 1
+activitydots -1  2 14000 1
+luckyclaim -1    2 14000 1
+stageclaim -1    2 14000 1
 "
 HERO=101
 
@@ -127,6 +131,7 @@ take() {
     # Level 0: a menu picture, from a fresh profile through the menus the script presses.
     local race=()
     if ((level > 0)); then race=(--race "$level" --hero "$HERO" --autopilot); fi
+    if ((level < 0)); then race=(--endless --hero "$HERO" --autopilot); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
         --height "$h" "${race[@]}" --seed "$seed" \
         --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then
