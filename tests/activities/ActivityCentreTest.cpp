@@ -322,6 +322,8 @@ TEST_F(ActivityCentreTest, ARealWorldPrizeStaysGrayWhileThePrizeStoreIsNotEnable
     EXPECT_EQ(credit->data.rest, 0);
     EXPECT_NE(game::ExchangeActivityControllor::Instance->statusText->text.find("offline"),
               std::string::npos);
+    // The badge counts the three in-game prizes only.
+    EXPECT_EQ(game::ExchangeActivityControllor::CountTips(), 3);
     credit->OnClick();
     game.Frames(5);
     EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 1000);

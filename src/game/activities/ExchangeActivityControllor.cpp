@@ -72,8 +72,11 @@ void ExchangeActivityControllor::UpdateEggCount(int count) {
 int ExchangeActivityControllor::CountTips() {
     const int eggs = PlayerData::Instance().GetItemNum(Item::ColorEgg);
     int n = 0;
-    for (const ExchangeActivityData::DataStruct& d : ExchangeActivityData::Instance().GetItemList())
+    // A real-world prize that cannot be had is no reason for the badge.
+    for (const ExchangeActivityData::DataStruct& listed : ExchangeActivityData::Instance().GetItemList()) {
+        const ExchangeActivityData::DataStruct d = ExchangeActivityItem::Offered(listed);
         if (eggs > d.price && !d.isGet && d.rest > 0) ++n;
+    }
     return n;
 }
 

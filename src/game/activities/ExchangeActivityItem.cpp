@@ -55,15 +55,17 @@ bool ExchangeActivityItem::CanBuy() const {
     return ExchangeActivityData::Instance().GetServerProbability(data.awardId - 1) > 0;
 }
 
+ExchangeActivityData::DataStruct ExchangeActivityItem::Offered(ExchangeActivityData::DataStruct d) {
+    if (!d.isTrueGift) return d;
+    ExchangeActivityData& store = ExchangeActivityData::Instance();
+    // Until the prize store's server enables the prize and this player, none is left.
+    if (store.GetServerProbability(d.awardId - 1) < 1 || !store.bActivityEnabled || store.iUserState != -1)
+        d.rest = 0;
+    return d;
+}
+
 void ExchangeActivityItem::SetData(const ExchangeActivityData::DataStruct& d) {
-    data = d;
-    if (data.isTrueGift) {
-        ExchangeActivityData& store = ExchangeActivityData::Instance();
-        // Until the prize store's server enables the prize and this player, none is left.
-        if (store.GetServerProbability(data.awardId - 1) < 1 || !store.bActivityEnabled ||
-            store.iUserState != -1)
-            data.rest = 0;
-    }
+    data = Offered(d);
     const bool buy = CanBuy();
     raceboxes::SetShown(GetBtn, buy);
     raceboxes::SetShown(GrayBtn, !buy);

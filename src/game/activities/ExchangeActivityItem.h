@@ -44,6 +44,9 @@ class ExchangeActivityItem : public engine::Component {
     // Whether the claim button shows for the prize now.
     bool CanBuy() const;
 
+    // The prize as offered now: a real-world prize the prize store's server has not enabled
+    // (for this player) has none left.
+    static ExchangeActivityData::DataStruct Offered(ExchangeActivityData::DataStruct d);
     // Reads "reward id*count"; false when the text is not two whole numbers.
     static bool ParseAward(const std::string& text, int& rewardId, int& count);
 };
