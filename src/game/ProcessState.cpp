@@ -11,6 +11,7 @@
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/BoxTemplateHooks.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
 
@@ -30,7 +31,8 @@ void ResetProcessState() {
     PublicSceneObject::ComputeGridSize(1280, 720);
     CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
-    ActivityBoxes::Install();
+    // The menu scene registers the boxes of the folders above it through these.
+    BoxTemplateHooks::Add("Activities", ActivityBoxes::RegisterTemplates);
     PhoneNumberRequest::Cancelled();
 }
 

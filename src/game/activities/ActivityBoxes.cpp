@@ -11,7 +11,6 @@
 #include "game/activities/GamePlayingActivityBox.h"
 #include "game/activities/LuckyNumbersBox.h"
 #include "game/ui/UISceneModuleType.h"
-#include "game/ui/UpperBoxTemplates.h"
 
 namespace game {
 
@@ -30,10 +29,6 @@ void ActivityBoxes::RegisterTemplates() {
         // clang-format on
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);
-}
-
-void ActivityBoxes::Install() {
-    UpperBoxTemplates::Add("activities", RegisterTemplates);
 }
 
 }  // namespace game
