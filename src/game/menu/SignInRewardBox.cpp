@@ -24,21 +24,20 @@ engine::Node* BuildSignInReward(engine::World& world) {
     tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(620.f, 420.f), 0);
-    kit.Label(root, "Title", "Sign-in reward", Vec2(0.f, 160.f), 42.f, 3, RaceBoxKit::kGold);
+    kit.Label(root, "Title", "Sign-in reward", Vec2(0.f, 168.f), 42.f, 3, RaceBoxKit::kGold);
     for (int i = 0; i < 3; ++i) {
         engine::Node* slot =
             kit.Sprite(root, "Content" + std::to_string(i), "hud_mission_slot",
-                       Vec2(-170.f + 170.f * static_cast<float>(i), 40.f), Vec2(140.f, 140.f), 1)
+                       Vec2(-170.f + 170.f * static_cast<float>(i), 58.f), Vec2(124.f, 124.f), 1)
                 ->node();
         box->Contents.push_back(slot);
-        box->iconImages.push_back(
-            kit.Sprite(slot, "IconImage", "coin_icon", Vec2(0.f, 12.f), Vec2(84.f, 84.f), 2));
-        box->countTexts.push_back(kit.Label(slot, "CountText", "", Vec2(0.f, -48.f), 28.f, 3));
+        box->iconImages.push_back(kit.Sprite(slot, "IconImage", "coin_icon", Vec2(0.f), Vec2(84.f, 84.f), 2));
+        box->countTexts.push_back(kit.Label(slot, "CountText", "", Vec2(0.f, -84.f), 28.f, 3));
     }
-    box->textRewardHint = kit.Label(root, "TextRewardHint", "", Vec2(0.f, -76.f), 26.f, 3);
+    box->textRewardHint = kit.Label(root, "TextRewardHint", "", Vec2(0.f, -84.f), 26.f, 3);
     box->textRewardHint->maxWidth = 540.f;
     // "Sure" in the name puts the focus on it first.
-    engine::UIButton* get = kit.TextButton(root, "SignInRewardSureBtn", "Collect", Vec2(0.f, -150.f),
+    engine::UIButton* get = kit.TextButton(root, "SignInRewardSureBtn", "Collect", Vec2(0.f, -156.f),
                                            Vec2(240.f, 80.f), [box] { box->GetOnClick(); });
     kit.KeyHint(get->node(), "Enter", Vec2(0.f, -56.f));
     box->goGetButton = get->node();
