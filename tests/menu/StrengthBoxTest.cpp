@@ -1,12 +1,13 @@
 // The strength box: three offers from the table, bought only with the price in hand, opened by
 // the currency bar's "+" in the menu scene and in the race scene; and the race scene's pausable
-// clock.
+// clock with the texture scrolling that follows it.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "game/data/StrengthData.h"
@@ -14,6 +15,7 @@
 #include "game/menu/StrengthControllor.h"
 #include "game/menu/StrengthItem.h"
 #include "game/race/GameData.h"
+#include "game/race/TextureAnim.h"
 #include "game/race/TimeManager.h"
 #include "menu/MenuTestSupport.h"
 
@@ -113,6 +115,43 @@ TEST(TimeManagerClock, CountsOnlyUnpausedFrames) {
     data->SetIsPause(false);
     scene.Frames(15);
     EXPECT_NEAR(clock->RealTotaleTime(), 1.5f, 1e-3f);
+}
+
+TEST(TextureAnimOffset, ScrollsSmoothlyOrInStepsAndOnlyOnAxesWithATexture) {
+    using game::TextureAnim;
+    const engine::Vec2 shift(0.25f, 0.5f);
+    // Smooth: 2.5 s of 1 s periods moves 0.625 on x, and 1.25 wraps to 0.25 on y.
+    engine::Vec2 smooth = TextureAnim::OffsetAt(2.5f, 1.f, shift, true, engine::Vec2(1.f));
+    EXPECT_NEAR(smooth.x, 0.625f, 1e-5f);
+    EXPECT_NEAR(smooth.y, 0.25f, 1e-5f);
+    // Stepped: only the two whole periods count.
+    engine::Vec2 stepped = TextureAnim::OffsetAt(2.5f, 1.f, shift, false, engine::Vec2(1.f));
+    EXPECT_NEAR(stepped.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(stepped.y, 0.f, 1e-5f);
+    // An axis whose texture scale is not positive stays at 0; a negative shift wraps into 0 … 1.
+    engine::Vec2 one =
+        TextureAnim::OffsetAt(1.f, 1.f, engine::Vec2(-0.25f, 0.5f), true, engine::Vec2(2.f, 0.f));
+    EXPECT_NEAR(one.x, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(one.y, 0.f);
+}
+
+TEST(TextureAnimOffset, StandsStillWhileTheRaceIsPaused) {
+    menutest::SceneWorld scene;
+    engine::Node* n = scene.world->CreateNode("Race");
+    auto* data = n->AddComponent<game::GameData>();
+    n->AddComponent<game::TimeManager>();
+    engine::Material material;
+    auto* anim = n->AddComponent<game::TextureAnim>();
+    anim->material = &material;
+    anim->dt = 1.f;
+    anim->shift = engine::Vec2(0.1f, 0.f);
+    data->SetIsPause(false);
+    scene.Frames(15);
+    const float moved = material.mainTextureOffset.x;
+    EXPECT_GT(moved, 0.f);
+    data->SetIsPause(true);
+    scene.Frames(30);
+    EXPECT_FLOAT_EQ(material.mainTextureOffset.x, moved);
 }
 
 }  // namespace
