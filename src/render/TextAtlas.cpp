@@ -19,8 +19,9 @@ constexpr int kGap = 1;
 }  // namespace
 
 struct TextAtlas::Font {
-    // A copy of the font bytes: stb_truetype reads from them for as long as the font is used.
-    std::vector<unsigned char> data;
+    // The font bytes, shared with TextMetrics: stb_truetype reads from them for as long as the
+    // font is used, even after the metrics have moved to another file.
+    std::shared_ptr<const std::vector<unsigned char>> data;
     stbtt_fontinfo info{};
     float scale = 0.f;
 };
@@ -43,7 +44,8 @@ bool TextAtlas::Sync() {
     for (int f = 0; f < kFonts; ++f) {
         // A font that could not be used is not tried again until the metrics change it.
         if (metrics.fontPath(f) == fontPaths_[f]) continue;
-        changed = true;
+        // A font arriving where there was none has no glyphs here yet: the others stay.
+        changed = changed || !fontPaths_[f].empty() || f == engine::TextMetrics::kMainFont;
         if (!SyncFont(f) && f == engine::TextMetrics::kMainFont) return false;
     }
     if (changed || overflowed_) Clear();
@@ -56,11 +58,13 @@ bool TextAtlas::SyncFont(int f) {
     fontPaths_[f] = metrics.fontPath(f);
     if (fontPaths_[f].empty()) return false;
     auto font = std::make_unique<Font>();
-    font->data = metrics.fontData(f);
-    const int offset = stbtt_GetFontOffsetForIndex(font->data.data(), 0);
+    font->data = metrics.fontBytes(f);
+    if (!font->data || font->data->empty()) return false;
+    const unsigned char* bytes = font->data->data();
+    const int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
     // The same scale TextMetrics lays text out with.
     font->scale = metrics.FontScale(kBakeSize, f);
-    if (offset < 0 || !stbtt_InitFont(&font->info, font->data.data(), offset) || !(font->scale > 0.f)) {
+    if (offset < 0 || !stbtt_InitFont(&font->info, bytes, offset) || !(font->scale > 0.f)) {
         if (!warnedNoFont_) engine::Log::Warning("UI text: the font \"" + fontPaths_[f] + "\" is unusable");
         warnedNoFont_ = true;
         return false;

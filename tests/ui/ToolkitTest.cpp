@@ -550,6 +550,19 @@ TEST(UITextMetrics, TextWithoutSpacesWrapsBetweenCharactersAndKeepsPunctuationBe
     EXPECT_EQ(TextMetrics::DecodeUtf8(wrapped.lines[0].text).size(), 7u);
 }
 
+TEST(UITextMetrics, TheFallbackFontIsReadOnlyWhenTextNeedsIt) {
+    TextMetrics m;
+    ASSERT_TRUE(m.LoadFont(TextMetrics::kDefaultFontPath));
+    m.UseFallbackFont(TextMetrics::kDefaultFallbackPath);
+    m.Layout("Coins x300, Jewels x10", 24.f);
+    EXPECT_EQ(m.fontPath(TextMetrics::kFallbackFont), "");
+    EXPECT_EQ(m.fontBytes(TextMetrics::kFallbackFont), nullptr);
+    TextLayout cjk = m.Layout("Congratulations\xEF\xBC\x9A", 24.f);
+    EXPECT_EQ(m.fontPath(TextMetrics::kFallbackFont), TextMetrics::kDefaultFallbackPath);
+    ASSERT_NE(m.fontBytes(TextMetrics::kFallbackFont), nullptr);
+    EXPECT_EQ(cjk.lines[0].glyphs.back().font, TextMetrics::kFallbackFont);
+}
+
 TEST(UITextMetrics, MissingFallbackFontIsLoggedAndLeavesTheUiFont) {
     TextMetrics m;
     ASSERT_TRUE(m.LoadFont(TextMetrics::kDefaultFontPath));

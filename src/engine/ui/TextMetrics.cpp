@@ -24,7 +24,8 @@ namespace {
 // One font file read into memory; stb_truetype reads the bytes for as long as the face is used.
 struct Face {
     std::string path;
-    std::vector<unsigned char> data;
+    // Shared with the renderer's atlas, which bakes from the same bytes.
+    std::shared_ptr<const std::vector<unsigned char>> data;
     stbtt_fontinfo info{};
     int ascent = 0;
     int descent = 0;
@@ -49,9 +50,10 @@ std::unique_ptr<Face> ReadFace(const std::string& path) {
     }
     if (bytes.empty()) return nullptr;
     auto face = std::make_unique<Face>();
-    face->data = std::move(bytes);
-    const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || stbtt_InitFont(&face->info, face->data.data(), offset) == 0) return nullptr;
+    face->data = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    const unsigned char* font = face->data->data();
+    const int offset = stbtt_GetFontOffsetForIndex(font, 0);
+    if (offset < 0 || stbtt_InitFont(&face->info, font, offset) == 0) return nullptr;
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
     face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.f);
     if (face->ascent <= face->descent || !(face->emScale > 0.f)) return nullptr;
@@ -62,8 +64,11 @@ std::unique_ptr<Face> ReadFace(const std::string& path) {
 }  // namespace
 
 struct TextMetrics::Impl {
-    // The UI font and the fallback font (null while not in use).
-    std::unique_ptr<Face> fonts[2];
+    // The UI font and the fallback font (null while not in use). The fallback is read the first
+    // time a character the UI font lacks is laid out, so text that needs none never pays for it.
+    mutable std::unique_ptr<Face> fonts[2];
+    std::string fallbackPath;
+    mutable bool fallbackTried = true;
 
     struct Glyph {
         int font = 0;
@@ -75,14 +80,28 @@ struct TextMetrics::Impl {
     bool loaded() const { return fonts[kMainFont] != nullptr; }
     const Face& face(int font) const { return *fonts[font]; }
 
+    const Face* Fallback() const {
+        if (!fonts[kFallbackFont] && !fallbackTried) {
+            fallbackTried = true;
+            fonts[kFallbackFont] = ReadFace(fallbackPath);
+            if (!fonts[kFallbackFont])
+                Log::Warning(
+                    "UI fallback font \"" + fallbackPath +
+                    "\" could not be read; ideographs and full-width punctuation are drawn as missing "
+                    "glyphs");
+        }
+        return fonts[kFallbackFont].get();
+    }
+
     const Glyph& Lookup(char32_t c) const {
         auto it = glyphs.find(c);
         if (it != glyphs.end()) return it->second;
         Glyph g;
         g.index = stbtt_FindGlyphIndex(&fonts[kMainFont]->info, static_cast<int>(c));
         // The fallback never stands in for the control characters (line breaks, tabs).
-        if (g.index == 0 && fonts[kFallbackFont] && c >= 0x20) {
-            const int other = stbtt_FindGlyphIndex(&fonts[kFallbackFont]->info, static_cast<int>(c));
+        const Face* fallback = g.index == 0 && c >= 0x20 ? Fallback() : nullptr;
+        if (fallback) {
+            const int other = stbtt_FindGlyphIndex(&fallback->info, static_cast<int>(c));
             if (other != 0) {
                 g.font = kFallbackFont;
                 g.index = other;
@@ -97,7 +116,10 @@ struct TextMetrics::Impl {
 TextMetrics& TextMetrics::Instance() {
     static TextMetrics metrics;
     static const bool loaded = metrics.LoadFont(kDefaultFontPath);
-    static const bool fallback = metrics.LoadFallbackFont(kDefaultFallbackPath);
+    static const bool fallback = [] {
+        metrics.UseFallbackFont(kDefaultFallbackPath);
+        return true;
+    }();
     (void)loaded;
     (void)fallback;
     return metrics;
@@ -118,17 +140,16 @@ bool TextMetrics::LoadFont(const std::string& path) {
     return true;
 }
 
-bool TextMetrics::LoadFallbackFont(const std::string& path) {
-    std::unique_ptr<Face> face = ReadFace(path);
-    if (!face) {
-        Log::Warning(
-            "UI fallback font \"" + path +
-            "\" could not be read; ideographs and full-width punctuation are drawn as missing glyphs");
-        return false;
-    }
-    impl_->fonts[kFallbackFont] = std::move(face);
+void TextMetrics::UseFallbackFont(const std::string& path) {
+    impl_->fonts[kFallbackFont].reset();
+    impl_->fallbackPath = path;
+    impl_->fallbackTried = false;
     impl_->glyphs.clear();
-    return true;
+}
+
+bool TextMetrics::LoadFallbackFont(const std::string& path) {
+    UseFallbackFont(path);
+    return impl_->Fallback() != nullptr;
 }
 
 bool TextMetrics::HasFont() const {
@@ -136,7 +157,7 @@ bool TextMetrics::HasFont() const {
 }
 
 bool TextMetrics::HasFallbackFont() const {
-    return impl_->fonts[kFallbackFont] != nullptr;
+    return impl_->Fallback() != nullptr;
 }
 
 const std::string& TextMetrics::fontPath(int font) const {
@@ -148,6 +169,11 @@ const std::string& TextMetrics::fontPath(int font) const {
 const std::vector<unsigned char>& TextMetrics::fontData(int font) const {
     static const std::vector<unsigned char> none;
     if (font < 0 || font > kFallbackFont || !impl_->fonts[font]) return none;
+    return *impl_->fonts[font]->data;
+}
+
+std::shared_ptr<const std::vector<unsigned char>> TextMetrics::fontBytes(int font) const {
+    if (font < 0 || font > kFallbackFont || !impl_->fonts[font]) return nullptr;
     return impl_->fonts[font]->data;
 }
 

@@ -85,16 +85,21 @@ class TextMetrics {
 
     // Reads a TrueType file; on failure logs it, keeps the fixed-width fallback and returns false.
     bool LoadFont(const std::string& path);
-    // Reads the font for characters the UI font lacks (a TrueType file or the first face of a
-    // collection); on failure logs it, keeps any fallback read before and returns false.
+    // The font for characters the UI font lacks (a TrueType file or the first face of a
+    // collection), read the first time such a character is laid out; a file that cannot be read
+    // is logged then, and those characters keep the UI font's missing glyph.
+    void UseFallbackFont(const std::string& path);
+    // The same, read now; false (logged) when it cannot be read.
     bool LoadFallbackFont(const std::string& path);
     // True when a font file is in use (false: fixed-width fallback).
     bool HasFont() const;
-    // True when a fallback font is in use.
+    // True when the fallback font can be used (reads it if it was not yet).
     bool HasFallbackFont() const;
-    // The file of a font ("" when it is not in use) and its bytes, for the renderer's atlas.
+    // The file of a font ("" while it is not in use or not yet read) and its bytes, for the
+    // renderer's atlas (which keeps them shared rather than copied).
     const std::string& fontPath(int font = kMainFont) const;
     const std::vector<unsigned char>& fontData(int font = kMainFont) const;
+    std::shared_ptr<const std::vector<unsigned char>> fontBytes(int font = kMainFont) const;
     // A font's scale for a size: its font units to design units (0 for a font not in use). The
     // fallback's scale gives its em the same size as the UI font's em.
     float FontScale(float size, int font = kMainFont) const;
