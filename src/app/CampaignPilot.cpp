@@ -205,6 +205,14 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::AwardItemBox:
             OnActivityBox(world, boxes->curBoxType, now);
             break;
+        case Box::SignIn:
+            // Today's claim (or, claimed already, the button only closes the box).
+            Tap(world, world.Find("SignInSureBtn"), "the sign-in box's button", now);
+            break;
+        case Box::SignInReward:
+            if (Tap(world, world.Find("SignInRewardSureBtn"), "the sign-in reward box's button", now))
+                ++signIns_;
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -217,7 +225,13 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
     game::PlayerData& profile = game::PlayerData::Instance();
-    // Rewards waiting in the activity centre first, as their red dots ask.
+    // Today's sign-in first, as a player collects the free reward.
+    engine::Node* signIn = menu->node()->FindDeep("SignInButton");
+    if (!game::GlobalConst::IsSignIn && signIn && signIn->activeInHierarchy()) {
+        Tap(world, signIn, "the main menu's sign-in button", now);
+        return;
+    }
+    // Then the rewards waiting in the activity centre, as their red dots ask.
     if (ActivityWaiting()) {
         const bool list = ActivityDot();
         Tap(world, menu->node()->FindDeep(list ? "ActivityButton" : "ExchangeActivityButton"),
@@ -411,7 +425,8 @@ std::string CampaignPilot::SummaryFields() const {
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
          ",\"activity_claims\":" + std::to_string(activityClaims_) +
-         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
+         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
+         ",\"sign_ins\":" + std::to_string(signIns_);
     return s;
 }
 

@@ -45,7 +45,11 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
 +0.3  tap button RebornCloseBtn
 +0    wait result                      # seed 2 drives 13006: a distance ending in 6
 +0    wait button ClassicCloseBtn
-+0.5  tap button ClassicCloseBtn       # back to the menus
++0.5  tap button ClassicCloseBtn       # back to the menus, where the day's sign-in waits
++0    wait button SignInSureBtn
++0.3  tap button SignInSureBtn
++0    wait button SignInRewardSureBtn
++0.3  tap button SignInRewardSureBtn
 +0    wait top MainInterface
 +0    wait button ActivityButton
 +0.5  tap button ActivityButton
