@@ -63,6 +63,8 @@ engine::ParticleSystem* ActivityBoxKit::Burst(engine::Node* parent, const std::s
 engine::ParticleSystem* ActivityBoxKit::Glow(engine::Node* parent, const std::string& name, float radius) {
     auto* ps = kit_.Group(parent, name, Vec2(0.f))->AddComponent<engine::ParticleSystem>();
     ps->loop = true;
+    // A glow switched on while its box is closed starts when the box opens.
+    ps->playOnAwake = true;
     ps->duration = 1.2f;
     engine::ParticleEmitter& e = ps->emitter;
     e.shape = engine::ParticleShape::Star;

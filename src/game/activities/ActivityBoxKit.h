@@ -34,7 +34,7 @@ class ActivityBoxKit {
     void RowBacking(engine::Node* parent, engine::Vec2 size);
     // A one-shot burst of stars (a claim).
     engine::ParticleSystem* Burst(engine::Node* parent, const std::string& name, engine::Vec4 color);
-    // A looping glow ring about a claimable button.
+    // A looping glow ring about a claimable button; it plays whenever it is shown.
     engine::ParticleSystem* Glow(engine::Node* parent, const std::string& name, float radius);
 
   private:

@@ -61,6 +61,7 @@ engine::Node* BuildClearanceRedPaperItem(engine::World& world) {
         ps->node()->SetLocalPosition(engine::Vec3(305.f, 0.f, 0.f));
     // The last glow only frames the claimed stamp for a moment.
     item->uiFangkuangPs->loop = false;
+    item->uiFangkuangPs->playOnAwake = false;
     return root;
 }
 
