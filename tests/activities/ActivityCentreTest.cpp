@@ -19,6 +19,7 @@
 #include "game/activities/GamePlayingActivity.h"
 #include "game/activities/LuckyNumbersController.h"
 #include "game/activities/LuckyNumbersItem.h"
+#include "game/activities/PhoneNumberRequest.h"
 #include "game/data/GamePlayingActivityData.h"
 #include "game/data/LuckyNumbersData.h"
 #include "game/data/RewardData.h"
@@ -328,6 +329,42 @@ TEST_F(ActivityCentreTest, ARealWorldPrizeStaysGrayWhileThePrizeStoreIsNotEnable
     game.Frames(5);
     EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 1000);
     EXPECT_EQ(boxes()->curBoxType, T::ExchangeActivity);
+}
+
+TEST_F(ActivityCentreTest, AnEnabledRealWorldPrizeAsksForThePhoneNumberAndIsThePlayersOnceConfirmed) {
+    profile().SetItemNum(Item::ColorEgg, 250);
+    Boot();
+    // The prize server has enabled the activity and this player.
+    game::ExchangeActivityData& store = game::ExchangeActivityData::Instance();
+    store.bActivityEnabled = true;
+    store.iUserState = -1;
+    store.iArrServerProbability = {1, 1, 1, 1};
+    Open(T::ExchangeActivity);
+    game::ExchangeActivityItem* credit = game::ExchangeActivityControllor::Instance->itemArray[3];
+    ASSERT_TRUE(credit->GetBtn->activeSelf());
+    EXPECT_EQ(game::ExchangeActivityControllor::CountTips(), 4);
+
+    // This scene has no phone-number box: the press says so and takes nothing.
+    engine::LogCapture log;
+    credit->OnClick();
+    game.Frames(5);
+    EXPECT_TRUE(log.Contains("there is no phone-number box"));
+    EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 250);
+    EXPECT_EQ(game::PhoneNumberRequest::Pending(), 0);
+    game::PhoneNumberRequest::Committed();
+    EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 250);
+
+    // The number confirmed: the eggs are paid once, the prize is marked as had and kept.
+    credit->InPutCallBack();
+    EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 50);
+    credit = game::ExchangeActivityControllor::Instance->itemArray[3];
+    EXPECT_TRUE(credit->data.isGet);
+    EXPECT_TRUE(credit->GrayBtn->activeSelf());
+    EXPECT_EQ(credit->grayBtnText->text, "已领取");
+    game::ExchangeActivityData::ResetInstance();
+    const auto prizes = game::ExchangeActivityData::Instance().GetItemList();
+    EXPECT_TRUE(prizes.at(3).isGet);
+    EXPECT_EQ(prizes.at(3).rest, 9);
 }
 
 }  // namespace
