@@ -54,16 +54,16 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
 +0    wait button ActivityButton
 +0.5  tap button ActivityButton
 +0    wait top Activity
-+0    wait button ActivityGoBtn1
-+0.3  tap button ActivityGoBtn1        # lucky numbers: the "6" row is claimable
++0    wait button ActivityEnterBtn1
++0.3  tap button ActivityEnterBtn1        # lucky numbers: the "6" row is claimable
 +0    wait top LuckyNumbers
 +0    wait button LuckyGetBtn2
 +0.3  tap button LuckyGetBtn2
 +0.3  tap button LuckyGetBtn2          # a second press pays nothing
 +0.3  tap key Escape
 +0    wait top Activity
-+0    wait button ActivityGoBtn3
-+0.3  tap button ActivityGoBtn3        # the distance challenge: 13006 is past stage 1's 5000
++0    wait button ActivityEnterBtn3
++0.3  tap button ActivityEnterBtn3        # the distance challenge: 13006 is past stage 1's 5000
 +0    wait top GamePlayingActivity
 +0    wait button PlayingGetBtn
 +0.3  tap button PlayingGetBtn
@@ -89,8 +89,8 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
 +0    wait button ActivityButton
 +0.5  tap button ActivityButton
 +0    wait top Activity
-+0    wait button ActivityGoBtn4
-+0.3  tap button ActivityGoBtn4        # level 5 is passed: its red packet
++0    wait button ActivityEnterBtn4
++0.3  tap button ActivityEnterBtn4        # level 5 is passed: its red packet
 +0    wait top ClearanceRedPaper
 +0    wait button ClearanceGetBtn
 +0.3  tap button ClearanceGetBtn

@@ -38,8 +38,9 @@ void BuildEntry(RaceBoxKit& kit, ActivityBoxKit& frame, engine::Node* container,
     // Characters per line: the description gets two lines of this width beside the icon.
     item->titleLineWidth = 40;
     item->descLineWidth = 58;
-    engine::UIButton* go = kit.TextButton(row, "ActivityGoBtn" + n, "Go", Vec2(335.f, 0.f), Vec2(140.f, 64.f),
-                                          [item] { item->GoOnClick(); });
+    // "Enter" in the name puts the focus on the first open activity.
+    engine::UIButton* go = kit.TextButton(row, "ActivityEnterBtn" + n, "Go", Vec2(335.f, 0.f),
+                                          Vec2(140.f, 64.f), [item] { item->GoOnClick(); });
     item->goGetButton = go->node();
     item->grayGetButton =
         frame.GrayButton(row, "GrayGoBtn", Vec2(335.f, 0.f), Vec2(140.f, 64.f), "Closed")->node()->parent();
