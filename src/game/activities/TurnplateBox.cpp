@@ -24,8 +24,8 @@ constexpr float kFaceSize = 340.f;
 constexpr float kRimSize = 430.f;
 constexpr float kLightSize = 26.f;
 // The prizes' icons and amounts on each sector, out from the centre.
-constexpr float kIconRadius = 118.f;
-constexpr float kCountRadius = 62.f;
+constexpr float kIconRadius = 98.f;
+constexpr float kCountRadius = 143.f;
 // The right-hand column.
 constexpr float kColumnX = 250.f;
 
@@ -36,12 +36,12 @@ void SectorPrize(RaceBoxKit& kit, engine::Node* face, int sector) {
     engine::Node* arm = kit.Group(face, "Sector" + std::to_string(sector), Vec2(0.f));
     arm->SetLocalEulerAngles(
         engine::Vec3(0.f, 0.f, -TurnplateSpin::perAwardAngle * static_cast<float>(sector)));
-    kit.Sprite(arm, "Icon", prizes.GetSpriteName(sector), Vec2(0.f, kIconRadius), Vec2(58.f, 58.f), 4);
+    kit.Sprite(arm, "Icon", prizes.GetSpriteName(sector), Vec2(0.f, kIconRadius), Vec2(56.f, 56.f), 4);
     const std::string item = prizes.GetItemType(sector);
     const std::string count = item == TurnplateData::kHuaFei
                                   ? prizes.GetAwardName(sector)
                                   : "x" + std::to_string(prizes.GetAwardCount(sector));
-    kit.Label(arm, "Count", count, Vec2(0.f, kCountRadius), 24.f, 5, RaceBoxKit::kWhite);
+    kit.Label(arm, "Count", count, Vec2(0.f, kCountRadius), 22.f, 5, RaceBoxKit::kWhite);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ engine::Node* BuildTurnplate(engine::World& world) {
         kit.Sprite(box->tranTurnplateCircle, "Face", "turnplate_cycle", Vec2(0.f), Vec2(kFaceSize), 2);
     for (int i = 0; i < TurnplateDraw::kSectorCount; ++i) SectorPrize(kit, box->tranTurnplateCircle, i);
     kit.Sprite(wheel, "Hub", "turnplate_hub", Vec2(0.f), Vec2(70.f), 6);
-    kit.Sprite(wheel, "Pointer", "turnplate_pointer", Vec2(0.f, kFaceSize * 0.5f + 6.f), Vec2(60.f, 72.f), 7);
+    kit.Sprite(wheel, "Pointer", "turnplate_pointer", Vec2(0.f, kFaceSize * 0.5f + 30.f), Vec2(50.f, 60.f), 7);
 
     // The right-hand column: the schedule, the rules, the spin button, the phone-credit buttons.
     kit.Label(root, "NextSpinTitle", "Next spin", Vec2(kColumnX, 178.f), 28.f, 3, RaceBoxKit::kKeyHint);
