@@ -37,7 +37,9 @@ class WheelRules : public ::testing::Test {
         EXPECT_TRUE(t.has_value()) << local;
         return t.value_or(0);
     }
-    TurnplateSchedule::State Refresh(int64_t now) { return TurnplateSchedule::Refresh(profile(), config, now); }
+    TurnplateSchedule::State Refresh(int64_t now) {
+        return TurnplateSchedule::Refresh(profile(), config, now);
+    }
     game::PlayerData& profile() { return game::PlayerData::Instance(); }
 
     profiletest::TempDataDir data;
@@ -110,14 +112,17 @@ TEST_F(WheelRules, ATimeStampInTheFutureCountsAsNoTimeElapsed) {
 }
 
 TEST_F(WheelRules, TimeTexts) {
-    const std::pair<int, const char*> cases[] = {{9, "0:09"}, {0, "0:00"}, {125, "2:05"}, {3600, "60:00"}, {-5, "0:00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(TurnplateSchedule::SecondsToTimeStr(seconds), text) << seconds;
+    const std::pair<int, const char*> cases[] = {
+        {9, "0:09"}, {0, "0:00"}, {125, "2:05"}, {3600, "60:00"}, {-5, "0:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TurnplateSchedule::SecondsToTimeStr(seconds), text) << seconds;
     EXPECT_EQ(TurnplateSchedule::SystemTicksToSecond(25'000'000), 2);
     EXPECT_EQ(TurnplateSchedule::SystemSecondToTicks(3), 30'000'000);
 }
 
 TEST(TurnplateConfig, ReadsValuesInTheirTextFormAndTheLastWaitRepeats) {
-    game::TurnplateJsonData c(R"({"IntervalTime":"0|30","TotalTime":5,"NoMoneyProbability":["2",3,-1]})", "t");
+    game::TurnplateJsonData c(R"({"IntervalTime":"0|30","TotalTime":5,"NoMoneyProbability":["2",3,-1]})",
+                              "t");
     EXPECT_EQ(c.GetTotalTime(), 5);
     EXPECT_EQ(c.GetIntervalSecond(0), 0);
     EXPECT_EQ(c.GetIntervalSecond(1), 30);
@@ -242,8 +247,8 @@ TEST(TurnplateRequests, CombineJsonDataMergesTwoObjectsFirstMembersFirst) {
 
 TEST(PhoneNumber, ElevenDigitsAreANumberAnythingElseIsNot) {
     const std::pair<const char*, bool> cases[] = {
-        {"13800138000", true}, {"00000000000", true}, {"1380013800", false}, {"138001380001", false},
-        {"1380013800a", false}, {"1380013 800", false}, {"", false}, {"+1380013800", false},
+        {"13800138000", true},  {"00000000000", true},  {"1380013800", false}, {"138001380001", false},
+        {"1380013800a", false}, {"1380013 800", false}, {"", false},           {"+1380013800", false},
     };
     for (const auto& [text, ok] : cases)
         EXPECT_EQ(game::PhoneNumberInputControllor::CheckPhoneNumberEnabled(text), ok) << text;

@@ -80,7 +80,8 @@ engine::Node* BuildTurnplate(engine::World& world) {
         kit.Sprite(box->tranTurnplateCircle, "Face", "turnplate_cycle", Vec2(0.f), Vec2(kFaceSize), 2);
     for (int i = 0; i < TurnplateDraw::kSectorCount; ++i) SectorPrize(kit, box->tranTurnplateCircle, i);
     kit.Sprite(wheel, "Hub", "turnplate_hub", Vec2(0.f), Vec2(70.f), 6);
-    kit.Sprite(wheel, "Pointer", "turnplate_pointer", Vec2(0.f, kFaceSize * 0.5f + 30.f), Vec2(50.f, 60.f), 7);
+    kit.Sprite(wheel, "Pointer", "turnplate_pointer", Vec2(0.f, kFaceSize * 0.5f + 30.f), Vec2(50.f, 60.f),
+               7);
 
     // The right-hand column: the schedule, the rules, the spin button, the phone-credit buttons.
     kit.Label(root, "NextSpinTitle", "Next spin", Vec2(kColumnX, 178.f), 28.f, 3, RaceBoxKit::kKeyHint);
