@@ -4,7 +4,8 @@
 // autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
-// the hero it races. Without strength it waits on the level info for the regeneration. When
+// the hero it races; whenever the lucky wheel's red dot is lit it spins the wheel and takes the
+// prize. Without strength it waits on the level info for the regeneration. When
 // nothing it can press changes anything for a minute of game time it gives up and says where.
 
 #include <string>
@@ -49,6 +50,7 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    void OnWheel(engine::World& world, double now);
     // The cheapest hero not owned that the balances cover (0: none).
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
@@ -79,6 +81,8 @@ class CampaignPilot {
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
     bool waitingForStrength_ = false;
+    int wheelSpins_ = 0;
+    int wheelPrizes_ = 0;
     double waitStarted_ = 0.0;
 };
 
