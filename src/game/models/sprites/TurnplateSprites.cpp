@@ -1,6 +1,5 @@
 #include "game/models/sprites/TurnplateSprites.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/ui/SpriteLibrary.h"
@@ -24,11 +23,6 @@ SpriteShape Face(Vec4 a, Vec4 b) {
         const float start = 90.f - kSectorDegrees * 0.5f - kSectorDegrees * static_cast<float>(i);
         out.push_back(Band(Vec2(0.f), 0.47f, 0.47f, i % 2 == 0 ? a : b, start, kSectorDegrees));
     }
-    // Spokes between the sectors.
-    for (int i = 0; i < kSectors; ++i) {
-        const float rad = (90.f + kSectorDegrees * (static_cast<float>(i) + 0.5f)) * 0.0174532925f;
-        out.push_back(Stroke(Vec2(0.f), Vec2(std::cos(rad), std::sin(rad)) * 0.46f, 0.012f, kCream));
-    }
     out.push_back(Band(Vec2(0.f), 0.49f, 0.025f, kGold));
     out.push_back(Sheen(Vec2(0.f), 0.47f));
     return Shape(std::move(out));
@@ -44,9 +38,9 @@ void TurnplateSprites::Register(engine::SpriteLibrary& library) {
     rim.push_back(Band(Vec2(0.f), 0.47f, 0.06f, Darker(Rgb(0xB0173F))));
     library.Register("turnplate_bg", Shape(std::move(rim)));
 
-    Layers pointer = Silhouette({Poly({Vec2(-0.3f, 0.4f), Vec2(0.3f, 0.4f), Vec2(0.f, -0.45f)}, kRed),
-                                 Disc(Vec2(0.f, 0.25f), 0.22f, kRed)});
-    pointer.push_back(Disc(Vec2(0.f, 0.25f), 0.09f, kCream));
+    Layers pointer = Silhouette({Poly({Vec2(-0.26f, 0.34f), Vec2(0.26f, 0.34f), Vec2(0.f, -0.4f)}, kRed),
+                                 Disc(Vec2(0.f, 0.22f), 0.2f, kRed)});
+    pointer.push_back(Disc(Vec2(0.f, 0.22f), 0.08f, kCream));
     library.Register("turnplate_pointer", Shape(std::move(pointer)));
 
     Layers hub = Badge(kGold, 0.44f);
