@@ -14,7 +14,7 @@
 #include "game/activities/TurnplateAwardControllor.h"
 #include "game/activities/TurnplateBoxes.h"
 #include "game/activities/TurnplateControllor.h"
-#include "game/activities/TurnplateJsonData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/data/TurnplateData.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/ui/BoxTemplateHooks.h"

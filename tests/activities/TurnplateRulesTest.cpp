@@ -12,7 +12,7 @@
 #include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/TurnplateControllor.h"
 #include "game/activities/TurnplateDraw.h"
-#include "game/activities/TurnplateJsonData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/activities/TurnplateSchedule.h"
 #include "game/activities/TurnplateSpin.h"
 #include "game/profile/PlayerData.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/TurnplateAwardControllor.h"
-#include "game/activities/TurnplateJsonData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/activities/TurnplateRedDot.h"
 #include "game/data/TurnplateData.h"
 #include "game/flow/RaceBoxSupport.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/WallClock.h"
-#include "game/activities/TurnplateJsonData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/profile/DateTimeText.h"
 #include "game/profile/PlayerData.h"
 

@@ -1,4 +1,4 @@
-#include "game/activities/TurnplateJsonData.h"
+#include "game/data/TurnplateJsonData.h"
 
 #include <algorithm>
 
