@@ -85,7 +85,8 @@ void TurnplateControllor::PostData(Url type, const std::string& body, WwwCallBac
         return;
     }
     engine::Log::Info("Type: " + OnlineActivityData::UrlTypeName(type) + " PostData : " + body);
-    SetNetState("Asking the prize service ...");
+    // The status line follows the draw's request; the reports only speak up when they fail.
+    if (type == Url::GetUserStateUrl) SetNetState("Asking the prize service ...");
     requests_.erase(
         std::remove_if(requests_.begin(), requests_.end(), [](const auto& r) { return r->IsDone(); }),
         requests_.end());
@@ -96,7 +97,7 @@ void TurnplateControllor::PostData(Url type, const std::string& body, WwwCallBac
 void TurnplateControllor::Answer(const engine::HttpResponse& response, Url type, WwwCallBack callBack) {
     if (response.ok) {
         engine::Log::Info(response.body);
-        SetNetState("Prize service online");
+        if (type == Url::GetUserStateUrl) SetNetState("Prize service online");
         AnalyzeJsonData(response.body, type);
     } else {
         engine::Log::Error(std::string("www error:") + engine::HttpErrorCode(response.error) + " " +
