@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,14 +11,16 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
 #include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/TurnplateAwardControllor.h"
 #include "game/activities/TurnplateBoxes.h"
 #include "game/activities/TurnplateControllor.h"
-#include "game/data/TurnplateJsonData.h"
 #include "game/data/TurnplateData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/menu/MainInterfaceControllor.h"
+#include "game/services/PlatformSetting.h"
 #include "game/ui/BoxTemplateHooks.h"
 #include "game/ui/PublicSceneObject.h"
 #include "menu/MenuTestSupport.h"
@@ -203,6 +207,69 @@ TEST_F(TurnplateBoxTest, APhoneCreditPrizeAsksForTheNumberAndReportsIt) {
     EXPECT_NE(wheel()->userInfoJson.find("\"PhoneNum\":\"13800138000\""), std::string::npos);
     EXPECT_EQ(game::PhoneNumberInputControllor::CommitPhoneNumCallBack, nullptr);
     EXPECT_EQ(profile().GetHuaFeiAmount(), 5.f);
+}
+
+TEST_F(TurnplateBoxTest, TheThirtyLightsRingTheWheelAndChaseFasterWhileItTurns) {
+    Weights("1,1,1,1,1,1,1,1");
+    Boot();
+    OpenWheel();
+    ASSERT_EQ(wheel()->flashPoints.size(), 30u);
+    for (engine::Node* light : wheel()->flashPoints) {
+        const engine::Vec3 p = light->localPosition();
+        EXPECT_NEAR(std::hypot(p.x, p.y - 5.f), 182.f, 0.01f) << light->name();
+    }
+    EXPECT_EQ(wheel()->flashPoints[0]->name(), "FlashPoint0");
+    // One step of the chase: each light moves on to the next one's place, the last to the first's.
+    const engine::Vec3 first = wheel()->flashPoints[0]->localPosition();
+    const engine::Vec3 second = wheel()->flashPoints[1]->localPosition();
+    game.FramesWhile([&] { return wheel()->flashPoints[0]->localPosition() == first; }, 30);
+    EXPECT_EQ(wheel()->flashPoints[0]->localPosition(), second);
+    EXPECT_EQ(wheel()->flashPoints[29]->localPosition(), first);
+    EXPECT_FLOAT_EQ(wheel()->ShowFlashPointTime, 0.6f);
+
+    Click(wheel()->goStartTurnplateBt);
+    float fastest = 1.f;
+    game.FramesWhile(
+        [&] {
+            fastest = std::min(fastest, wheel()->ShowFlashPointTime);
+            return boxes()->curBoxType != T::TurnplateAward;
+        },
+        900);
+    // At least five steps faster than at rest (how many depends on where the chase stood at the press).
+    EXPECT_LT(fastest, 0.3f);
+    Click(game::TurnplateAwardControllor::Instance->goGetButton);
+    game.Frames(60);
+    EXPECT_FLOAT_EQ(wheel()->ShowFlashPointTime, 0.6f);
+}
+
+TEST_F(TurnplateBoxTest, TheCheckButtonsOpenThePhoneCreditBoxesAndReviewBuildsHideThem) {
+    Boot();
+    profile().SetHistoricHuaFeiAmount(12.5f);
+    OpenWheel();
+    Click(wheel()->goHistoricCheckBt);
+    game.Frames(15);
+    ASSERT_EQ(boxes()->curBoxType, T::HistoricHuaFeiDisplay);
+    auto* historic = boxes()->GetBox(T::HistoricHuaFeiDisplay)->node()->FindDeep("HuaFeiAmountText");
+    EXPECT_EQ(historic->GetComponent<engine::UILabel>()->text, "12.5usd");
+    boxes()->AndroidBackOnClick();
+    game.Frames(15);
+    Click(wheel()->goHuaFeiCheckBt);
+    game.Frames(15);
+    ASSERT_EQ(boxes()->curBoxType, T::HuaFeiDisplay);
+    EXPECT_TRUE(boxes()->GetBox(T::HuaFeiDisplay)->node()->FindDeep("NoHuaFeiHint")->activeInHierarchy());
+    boxes()->AndroidBackOnClick();
+    game.Frames(15);
+    EXPECT_EQ(boxes()->curBoxType, T::Turnplate);
+    EXPECT_TRUE(wheel()->BottomPart->activeInHierarchy());
+    Click(wheel()->goCloseBtn);
+    game.Frames(15);
+
+    game::PlatformSetting::Instance()->payVersionType = game::PayVersionItemType::ShenHe;
+    OpenWheel();
+    EXPECT_FALSE(wheel()->BottomPart->activeInHierarchy());
+    EXPECT_FALSE(wheel()->DescText->activeInHierarchy());
+    EXPECT_TRUE(wheel()->ShenHeDescText->activeInHierarchy());
+    EXPECT_EQ(wheel()->TurnplateCircleSprite->spriteName, "turnplate_cycle_shenhe");
 }
 
 }  // namespace
