@@ -12,9 +12,9 @@
 #include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/TurnplateControllor.h"
 #include "game/activities/TurnplateDraw.h"
-#include "game/data/TurnplateJsonData.h"
 #include "game/activities/TurnplateSchedule.h"
 #include "game/activities/TurnplateSpin.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/profile/PlayerData.h"
 #include "profile/ProfileTestSupport.h"
 
@@ -109,6 +109,21 @@ TEST_F(WheelRules, ATimeStampInTheFutureCountsAsNoTimeElapsed) {
     EXPECT_TRUE(log.Contains("in the future"));
     // The wait now runs from the present, not from the stamp an hour ahead.
     EXPECT_TRUE(Refresh(now + 60).isCanTurnplate);
+}
+
+TEST_F(WheelRules, ADayUsedUpUnderAClockThatRanAheadDoesNotBlockTheRealToday) {
+    const int64_t ahead = At("2026-03-12T10:00:00");
+    engine::WallClock::Set(static_cast<double>(ahead));
+    Refresh(ahead);
+    for (int i = 0; i < 3; ++i) TurnplateSchedule::UseSpin(profile(), ahead);
+    EXPECT_TRUE(Refresh(ahead).usedUp);
+    // The clock is put right, two days back.
+    const int64_t today = At("2026-03-10T09:00:00");
+    engine::WallClock::Set(static_cast<double>(today));
+    const TurnplateSchedule::State s = Refresh(today);
+    EXPECT_TRUE(s.isCanTurnplate);
+    EXPECT_EQ(s.leftUseTime, 0);
+    EXPECT_EQ(profile().GetLastTurnplateDate().substr(0, 10), "2026-03-10");
 }
 
 TEST_F(WheelRules, TimeTexts) {

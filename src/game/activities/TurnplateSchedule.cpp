@@ -37,7 +37,10 @@ TurnplateSchedule::State TurnplateSchedule::Refresh(PlayerData& profile, const T
     if (!last.empty() && !lastDay)
         engine::Log::Warning("Turnplate: the last day of spins \"" + last +
                              "\" cannot be read; a new day starts");
-    if (!lastDay || IsEarlierDay(static_cast<int64_t>(*lastDay), nowUnix)) {
+    // A last day after today (the clock was put back) starts a new day too; otherwise the
+    // player would have no spins until the calendar caught up with the wrong date.
+    if (!lastDay || IsEarlierDay(static_cast<int64_t>(*lastDay), nowUnix) ||
+        IsEarlierDay(nowUnix, static_cast<int64_t>(*lastDay))) {
         profile.SetUseTurnplateTime(0);
         Stamp(profile, nowUnix);
         profile.SetLastTurnplateDate();

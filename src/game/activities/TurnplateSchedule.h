@@ -2,7 +2,8 @@
 // TurnplateSchedule: the lucky wheel's daily schedule, worked out from the profile and the wall
 // clock. A day allows "TotalTime" spins; after the n-th spin the next one waits the n-th
 // "IntervalTime" element. The count starts again on the first look at the wheel on a later
-// calendar day ("LastTurnplateDate"); the wait counts from the last spin's time stamp
+// calendar day ("LastTurnplateDate"; a day after today, after the clock was put back, counts as
+// another day too); the wait counts from the last spin's time stamp
 // ("TurnplateRecoverTick", local ticks). A time stamp in the future (the clock was put back)
 // counts as no time elapsed: the wait starts again from now.
 
@@ -31,7 +32,7 @@ class TurnplateSchedule {
         int leftSecond = 0;
     };
 
-    // Starts a new day's count when "LastTurnplateDate" is empty, unreadable or on an earlier
+    // Starts a new day's count when "LastTurnplateDate" is empty, unreadable or on another
     // calendar day than `nowUnix`, then works out the state at `nowUnix` (Unix seconds).
     static State Refresh(PlayerData& profile, const TurnplateJsonData& config, int64_t nowUnix);
     // Takes one spin at `nowUnix`: one more used today, the wait counts from now.

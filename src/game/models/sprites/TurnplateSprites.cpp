@@ -14,7 +14,8 @@ namespace {
 constexpr int kSectors = 8;
 constexpr float kSectorDegrees = 45.f;
 
-// Eight wedges, sector 0 centred on the top, the sectors' colours taking turns.
+// Eight wedges, sector 0 centred on the top, the sectors' colours taking turns. No sheen: the face
+// turns, and a highlight turning with it would look painted on.
 SpriteShape Face(Vec4 a, Vec4 b) {
     Layers out;
     out.push_back(ShadowOf(Disc(Vec2(0.f), 0.49f, kNavy)));
@@ -24,7 +25,6 @@ SpriteShape Face(Vec4 a, Vec4 b) {
         out.push_back(Band(Vec2(0.f), 0.47f, 0.47f, i % 2 == 0 ? a : b, start, kSectorDegrees));
     }
     out.push_back(Band(Vec2(0.f), 0.49f, 0.025f, kGold));
-    out.push_back(Sheen(Vec2(0.f), 0.47f));
     return Shape(std::move(out));
 }
 
