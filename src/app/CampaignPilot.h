@@ -5,9 +5,10 @@
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
 // the hero it races. It claims the day's sign-in on the main menu and whenever the box shows, and
-// what the activity centre has for it (the red dot on the main menu's activity button, the
-// exchange's badge). Without strength it waits on the level info for the regeneration. When nothing
-// it can press changes anything for a minute of game time it gives up and says where.
+// spins the lucky wheel whenever its red dot is lit, and claims what the activity centre has for it
+// (the red dot on the main menu's activity button, the exchange's badge). Without strength it
+// waits on the level info for the regeneration. When nothing it can press changes anything for a
+// minute of game time it gives up and says where.
 
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    void OnWheel(engine::World& world, double now);
     // The activity centre: the list, the boxes with something to claim, the award box.
     bool ActivityWaiting() const;
     void OnActivityBox(engine::World& world, game::UISceneModuleType box, double now);
@@ -93,6 +95,8 @@ class CampaignPilot {
     // Sign-in claims pressed.
     int signIns_ = 0;
     bool waitingForStrength_ = false;
+    int wheelSpins_ = 0;
+    int wheelPrizes_ = 0;
     double waitStarted_ = 0.0;
 };
 

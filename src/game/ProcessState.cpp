@@ -7,7 +7,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/activities/ActivityBoxes.h"
-#include "game/activities/PhoneNumberRequest.h"
+#include "game/activities/TurnplateBoxes.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
@@ -32,8 +32,8 @@ void ResetProcessState() {
     CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
     // The menu scene registers the boxes of the folders above it through these.
+    BoxTemplateHooks::Add("Turnplate", TurnplateBoxes::RegisterTemplates);
     BoxTemplateHooks::Add("Activities", ActivityBoxes::RegisterTemplates);
-    PhoneNumberRequest::Cancelled();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITextInput.h"
 #include "game/activities/ActivityControllor.h"
 #include "game/activities/ActivityItem.h"
 #include "game/activities/AwardItemBoxControllor.h"
@@ -19,6 +20,7 @@
 #include "game/activities/GamePlayingActivity.h"
 #include "game/activities/LuckyNumbersController.h"
 #include "game/activities/LuckyNumbersItem.h"
+#include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/PhoneNumberRequest.h"
 #include "game/data/GamePlayingActivityData.h"
 #include "game/data/LuckyNumbersData.h"
@@ -344,19 +346,27 @@ TEST_F(ActivityCentreTest, AnEnabledRealWorldPrizeAsksForThePhoneNumberAndIsTheP
     ASSERT_TRUE(credit->GetBtn->activeSelf());
     EXPECT_EQ(game::ExchangeActivityControllor::CountTips(), 4);
 
-    // This scene has no phone-number box: the press says so and takes nothing.
-    engine::LogCapture log;
+    // The press asks for the phone number and takes nothing yet.
     credit->OnClick();
-    game.Frames(5);
-    EXPECT_TRUE(log.Contains("there is no phone-number box"));
+    game.Frames(20);
+    EXPECT_EQ(boxes()->curBoxType, T::PhoneNumberInput);
+    EXPECT_TRUE(game::PhoneNumberRequest::Pending());
     EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 250);
-    EXPECT_EQ(game::PhoneNumberRequest::Pending(), 0);
-    game::PhoneNumberRequest::Committed();
+    game::PhoneNumberInputControllor* phone = game::PhoneNumberInputControllor::Instance;
+    ASSERT_NE(phone, nullptr);
+    // A number too short is refused; the prize still waits.
+    phone->PhoneNumInput->SetValue("1380013");
+    phone->ConfirmPhoneNumber();
     EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 250);
 
     // The number confirmed: the eggs are paid once, the prize is marked as had and kept.
-    credit->InPutCallBack();
+    phone->PhoneNumInput->SetValue("13800138000");
+    phone->ConfirmPhoneNumber();
+    game.Frames(20);
+    EXPECT_EQ(boxes()->curBoxType, T::ExchangeActivity);
+    EXPECT_FALSE(game::PhoneNumberRequest::Pending());
     EXPECT_EQ(profile().GetItemNum(Item::ColorEgg), 50);
+    EXPECT_EQ(profile().GetPhoneNumber(), "13800138000");
     credit = game::ExchangeActivityControllor::Instance->itemArray[3];
     EXPECT_TRUE(credit->data.isGet);
     EXPECT_TRUE(credit->GrayBtn->activeSelf());

@@ -144,12 +144,12 @@ TEST_F(MainMenuTest, RedDotsCountAndHideAtZero) {
 
 TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNothing) {
     Boot();
-    for (const char* hidden :
-         {"TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton", "SmashEggButton"})
+    for (const char* hidden : {"AchieveButton", "MissionButton", "ConversionButton", "SmashEggButton"})
         EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    // The sign-in and activity boxes exist, so their buttons show.
-    for (const char* shown : {"SettingButton", "CharactersButton", "SignInButton", "LevelGameButton",
-                              "ClassicGameButton", "ActivityButton", "ExchangeActivityButton"})
+    // The sign-in, wheel and activity boxes exist, so their buttons show.
+    for (const char* shown :
+         {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton", "LevelGameButton",
+          "ClassicGameButton", "ActivityButton", "ExchangeActivityButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);

@@ -3,14 +3,10 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "game/activities/PhoneNumberInputControllor.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
-
-std::vector<PhoneNumberRequest::CallBack>& PhoneNumberRequest::CommitPhoneNumCallBack() {
-    static std::vector<CallBack> callbacks;
-    return callbacks;
-}
 
 bool PhoneNumberRequest::Ask(CallBack onCommitted) {
     UIModuleManager* boxes = UIModuleManager::Current();
@@ -18,20 +14,14 @@ bool PhoneNumberRequest::Ask(CallBack onCommitted) {
         engine::Log::Warning("PhoneNumberInput: there is no phone-number box; the prize is not handed over");
         return false;
     }
-    if (onCommitted) CommitPhoneNumCallBack().push_back(std::move(onCommitted));
+    // The box keeps one listener, set before it opens (its Hide drops it).
+    PhoneNumberInputControllor::CommitPhoneNumCallBack = std::move(onCommitted);
     boxes->ShowModule(UISceneModuleType::PhoneNumberInput);
     return true;
 }
 
-void PhoneNumberRequest::Committed() {
-    // Taken out first: a callback may ask again.
-    std::vector<CallBack> waiting = std::move(CommitPhoneNumCallBack());
-    CommitPhoneNumCallBack().clear();
-    for (CallBack& callBack : waiting) callBack();
-}
-
-void PhoneNumberRequest::Cancelled() {
-    CommitPhoneNumCallBack().clear();
+bool PhoneNumberRequest::Pending() {
+    return static_cast<bool>(PhoneNumberInputControllor::CommitPhoneNumCallBack);
 }
 
 }  // namespace game

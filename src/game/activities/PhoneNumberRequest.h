@@ -1,12 +1,11 @@
 #pragma once
 // PhoneNumberRequest: how the activity boxes ask for the player's phone number before a
-// real-world prize is handed over. It opens the phone-number box by its id and keeps the
-// callbacks to run once the player has confirmed a number; the phone-number box calls Committed
-// (or Cancelled when it is closed without one). This is the one place the activities meet that
-// box.
+// real-world prize is handed over. It gives the phone-number box (PhoneNumberInputControllor) the
+// callback to run once the player has confirmed a valid number, and opens that box by its id; the
+// box drops the callback when it closes without a number. This is the one place the activity
+// centre meets that box.
 
 #include <functional>
-#include <vector>
 
 namespace game {
 
@@ -14,18 +13,11 @@ class PhoneNumberRequest {
   public:
     using CallBack = std::function<void()>;
 
-    // Adds `onCommitted` to the callbacks and opens the phone-number box; false (nothing kept,
-    // with a log line) when the menu scene holds no such box.
+    // Opens the phone-number box with `onCommitted` waiting for the number; false (nothing kept,
+    // with a log line) when the scene holds no such box.
     static bool Ask(CallBack onCommitted);
-    // The number was confirmed: runs the waiting callbacks once each and forgets them.
-    static void Committed();
-    // The box closed without a number: forgets the callbacks.
-    static void Cancelled();
-    // Callbacks waiting for a number.
-    static int Pending() { return static_cast<int>(CommitPhoneNumCallBack().size()); }
-
-  private:
-    static std::vector<CallBack>& CommitPhoneNumCallBack();
+    // Whether a callback waits for a number.
+    static bool Pending();
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
+#include "game/models/sprites/TurnplateSprites.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void SpriteModels::Register() {
     sprites::ScoreSprites::Register(library);
     sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
+    sprites::TurnplateSprites::Register(library);
     sprites::ActivitySprites::Register(library);
 }
 
