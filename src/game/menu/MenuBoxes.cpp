@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/PrefabRegistry.h"
+#include "game/menu/AchievementBox.h"
 #include "game/menu/CharacterDetailBox.h"
 #include "game/menu/ComplainBox.h"
+#include "game/menu/ConvertCenterBox.h"
+#include "game/menu/DailyMissionBox.h"
 #include "game/menu/ExitGameBox.h"
 #include "game/menu/KestranZhaohuanBox.h"
 #include "game/menu/LevelInfoBox.h"
@@ -35,6 +38,9 @@ void MenuBoxes::RegisterTemplates() {
         {T::Setting, BuildSetting},
         {T::ExitGame, BuildExitGame},
         {T::Complain, BuildComplain},
+        {T::Achievement, BuildAchievement},
+        {T::DailyMission, BuildDailyMission},
+        {T::ConvertCenter, BuildConvertCenter},
         // clang-format on
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);
