@@ -11,6 +11,7 @@
 #include "game/flow/GameRebornControllor.h"
 #include "game/flow/MissionBoard.h"
 #include "game/flow/RaceExit.h"
+#include "game/meta/AchievementCheckManager.h"
 #include "game/services/PlatformSetting.h"
 #include "hud/HudRace.h"
 
@@ -373,4 +374,54 @@ TEST(ScoreScreen, NextLevelLandsOnTheLevelInfoOfTheMenuScene) {
     GameEndingScoreControllor::Instance->NextLevelOnClick();
     EXPECT_EQ(game::GlobalConst::ShowModuleType, UISceneModuleType::LevelInfo);
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::UIScene);
+}
+
+TEST(ScoreScreen, AWonLevelSendsItsFiveAchievementReportsOnce) {
+    // Chains of the shipped table: 2 props used, 5 stars of all levels, 6 the level reached,
+    // 7 races won, 8 … 11 races won under Weedout, Rank, LimitTime and DualMeet.
+    struct Case {
+        int level;
+        int ruleChain;
+    };
+    for (Case c : {Case{1, 9}, Case{2, 8}, Case{3, 10}}) {
+        SCOPED_TRACE(c.level);
+        HudRace race(c.level, c.level);
+        PlayerData& p = race.profile();
+        game::AchievementCheckManager::Instance().Init();
+        p.SetLevelStarState(5, 3);
+        race.data().SetItemUseCount(4);
+        const std::vector<float> before = p.GetAchievementCurrentNum();
+        EndRace(race, true, 2);
+        std::vector<float> got = p.GetAchievementCurrentNum();
+        ASSERT_EQ(got.size(), 12u);
+        EXPECT_EQ(got[2] - before[2], 4.f) << "props used";
+        EXPECT_EQ(got[7] - before[7], 1.f) << "races won";
+        EXPECT_EQ(got[static_cast<size_t>(c.ruleChain)] - before[static_cast<size_t>(c.ruleChain)], 1.f)
+            << "races won under the level's rule";
+        for (int rule = 8; rule <= 11; ++rule) {
+            if (rule != c.ruleChain) {
+                EXPECT_EQ(got[static_cast<size_t>(rule)], before[static_cast<size_t>(rule)]);
+            }
+        }
+        EXPECT_EQ(got[5], 3.f + 2.f) << "the stars of all levels";
+        EXPECT_EQ(got[6], static_cast<float>(c.level + 1)) << "the level now open";
+        // Shown again, the box sends nothing more.
+        GameEndingScoreControllor::Instance->Show();
+        race.Step();
+        EXPECT_EQ(p.GetAchievementCurrentNum(), got);
+    }
+}
+
+TEST(ScoreScreen, ALostLevelAndAnEndlessRunReportNoWins) {
+    for (int level : {1, 0}) {
+        SCOPED_TRACE(level);
+        HudRace race(level);
+        PlayerData& p = race.profile();
+        game::AchievementCheckManager::Instance().Init();
+        race.data().SetItemUseCount(4);
+        EndRace(race, false, 0, 0, 1.f, 0);
+        const std::vector<float> got = p.GetAchievementCurrentNum();
+        ASSERT_EQ(got.size(), 12u);
+        for (int chain = 2; chain <= 11; ++chain) EXPECT_EQ(got[static_cast<size_t>(chain)], 0.f) << chain;
+    }
 }

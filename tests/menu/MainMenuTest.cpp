@@ -137,10 +137,10 @@ TEST_F(MainMenuTest, RedDotsCountAndHideAtZero) {
 TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNothing) {
     Boot();
     for (const char* hidden :
-         {"SignInButton", "TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
-          "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
+         {"SignInButton", "TurnplateButton", "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
         EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton"})
+    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton",
+                              "AchieveButton", "MissionButton", "ConversionButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);

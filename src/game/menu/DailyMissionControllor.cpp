@@ -91,14 +91,8 @@ void DailyMissionControllor::Init() {
     }
     ShowRows();
     if (stateHandle_ == 0)
-        stateHandle_ =
-            PlayerData::Instance().DailyMissionStateChangeEvent.Add([this](const std::vector<int>&) {
-                if (node()->activeInHierarchy()) {
-                    ShowRows();
-                } else {
-                    SetTaskCount();
-                }
-            });
+        stateHandle_ = PlayerData::Instance().DailyMissionStateChangeEvent.Add(
+            [this](const std::vector<int>&) { ShowRows(); });
     UIBoxBase::Init();
 }
 
