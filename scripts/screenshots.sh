@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
 # speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
-# score screen and the mission board at the end of a time trial, each at 1280 x 720 and at
-# 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
-# autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
-# takes the same pictures.
+# score screen and the mission board at the end of a time trial, the menus and the achievement,
+# daily-mission and fruit-exchange boxes after a first race, each at 1280 x 720 and at 800 x 600.
+# Every picture is an offscreen run of the game on its simulated clock, driven by the autopilot
+# and a script from docs/shots/ with a fixed level, hero and seed, so the same build takes the
+# same pictures.
 #
 #   scripts/screenshots.sh [OUTDIR]                    (default build/screenshots)
 #   MECHARALLY=build/dev/mecharally scripts/screenshots.sh /tmp/shots
@@ -28,7 +29,8 @@ fi
 mkdir -p "$OUTDIR"
 
 # name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script;
-# level 0: a menu picture of a new player's profile, no race)
+# level 0: a menu picture of a new player's profile, after the races the script plays through
+# the menus, if any)
 # The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
 # cut into its two corners at the end.
 TABLE="
@@ -47,6 +49,9 @@ levelmap   0   1  1200  1
 levelinfo  0   1  1200  1
 heroes     0   1  1200  1
 settings   0   1  1200  1
+achievements 0 1  4000  1
+dailymissions 0 1 4000  1
+convert    0   1  4000  1
 "
 HERO=101
 

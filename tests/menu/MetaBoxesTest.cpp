@@ -24,6 +24,7 @@
 #include "game/meta/DailyMissionCheckManager.h"
 #include "game/profile/DateTimeText.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/PublicSceneObject.h"
 #include "menu/MenuTestSupport.h"
 
 using game::AchievementControllor;
@@ -49,10 +50,15 @@ class MetaBoxes : public menutest::MenuScene {
     }
     void Open(T box) {
         boxes()->ShowModule(box);
-        game.Frames(20);
+        game.Frames(30);
         ASSERT_EQ(boxes()->curBoxType, box);
     }
     // Presses a button as a touch or the focus would.
+    // The name of the button the keyboard focus is on ("" for none).
+    static std::string Focused() {
+        const game::PublicSceneObject* input = game::PublicSceneObject::Existing();
+        return input && input->focusPoint.curFocusItem ? input->focusPoint.curFocusItem->node()->name() : "";
+    }
     static void Click(engine::Node* button) {
         ASSERT_NE(button, nullptr);
         button->GetComponent<engine::UIButton>()->Click();
@@ -90,6 +96,7 @@ TEST_F(AchievementBox, ACompleteChainIsCappedSortsFirstAndLightsTheBadgeThenItsC
     EXPECT_EQ(Badge(), "1");
 
     Open(T::Achievement);
+    EXPECT_EQ(Focused(), "AchievementGetBtn1") << "the keyboard starts on the row to claim";
     const int coins = Coins(), jewels = Jewels();
     Click(box()->node()->FindDeep("AchievementGetBtn1"));
     EXPECT_EQ(Coins() - coins, 300);
@@ -252,6 +259,7 @@ TEST_F(DailyMissionBox, AClaimPaysAndMovesTheSlotToTheNextMissionOfTheSameKind) 
     Boot();
     EXPECT_EQ(Badge(), "3");
     Open(T::DailyMission);
+    EXPECT_EQ(Focused(), "DailyMissionGetBtn1") << "the keyboard starts on the first row to claim";
     const int coins = Coins(), jewels = Jewels();
     Click(Slot(0)->goGetButton);
     EXPECT_EQ(Coins() - coins, 300);

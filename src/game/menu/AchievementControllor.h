@@ -34,8 +34,9 @@ class AchievementControllor : public UIBoxBase, public AchievementDisplay {
     static constexpr float kFirstRowY = 158.f;
     // Seconds a row takes to slide to its new place.
     static constexpr float kMoveSeconds = 0.35f;
-    // Seconds after showing before the focus moves onto the top row.
-    static constexpr float kFocusDelay = 0.2f;
+    // Seconds after showing before the focus moves onto the top row to claim (by then the box has
+    // come in and the focus has found its buttons).
+    static constexpr float kFocusDelay = 0.6f;
 
     // Parts of the box (set by its template).
     engine::Node* goCloseButton = nullptr;

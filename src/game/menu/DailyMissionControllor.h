@@ -37,8 +37,9 @@ class DailyMissionControllor : public UIBoxBase {
     static constexpr float kFirstRowY = 100.f;
     // Seconds the change of a row's mission takes.
     static constexpr float kChangeSeconds = 0.3f;
-    // Seconds after showing before the focus moves onto a row to claim.
-    static constexpr float kFocusDelay = 0.2f;
+    // Seconds after showing before the focus moves onto a row to claim (by then the box has
+    // come in and the focus has found its buttons).
+    static constexpr float kFocusDelay = 0.6f;
 
     // Parts of the box (set by its template).
     engine::Node* goCloseButton = nullptr;
