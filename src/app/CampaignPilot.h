@@ -5,8 +5,10 @@
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: it claims the achievements and daily missions the main menu's badges show and converts
 // the fruit it can, then buys the cheapest hero it does not own as soon as it can afford it,
-// otherwise upgrades of the hero it races. Without strength it waits on the level info for the regeneration.
-// When nothing it can press changes anything for a minute of game time it gives up and says where.
+// otherwise upgrades of the hero it races. It claims the day's sign-in on the main menu and
+// whenever the box shows. Without strength it waits on the level info for the regeneration.
+// When nothing it can press changes anything for a minute of game time it gives up and says
+// where.
 
 #include <string>
 #include <vector>
@@ -85,6 +87,8 @@ class CampaignPilot {
     int upgrades_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
+    // Sign-in claims pressed.
+    int signIns_ = 0;
     bool waitingForStrength_ = false;
     double waitStarted_ = 0.0;
     // Claims and conversions made, and the meta boxes found with nothing to do since the last

@@ -25,13 +25,15 @@ class DailyLoopFlowTest : public gametest::ProgramTest {
 TEST_F(DailyLoopFlowTest, AWonRaceReportsThenAnAchievementAMissionAndFruitAreCashedInFromTheMenus) {
     const std::string data = (dir / "profile").string();
     {
-        // A player 10 coins short of the first coin achievement, with nine grapes and level 1's
-        // stars already won (so the race pays no star rewards).
+        // A player 10 coins short of the first coin achievement, with nine grapes, level 1's
+        // stars already won (so the race pays no star rewards) and today's sign-in claimed.
         game::PlayerData& p = gametest::LoadProfileFrom(data);
         game::AchievementCheckManager::Instance().Init();
         p.SetAchievementCurrentNum(0, 1990.f);
         p.SetItemNum(Item::Grape, 9);
         p.SetLevelStarState(1, 3);
+        p.SetSignInTimes(1);
+        p.SetLastSignInDate("2027-01-02 08:00:00");
         ASSERT_TRUE(p.SaveData());
         ASSERT_TRUE(engine::Settings::Save());
     }

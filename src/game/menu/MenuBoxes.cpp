@@ -17,6 +17,9 @@
 #include "game/menu/MainInterfaceBox.h"
 #include "game/menu/PropertyDisplayBox.h"
 #include "game/menu/SettingBox.h"
+#include "game/menu/SignInBox.h"
+#include "game/menu/SignInRewardBox.h"
+#include "game/menu/StrengthBox.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -38,6 +41,9 @@ void MenuBoxes::RegisterTemplates() {
         {T::Setting, BuildSetting},
         {T::ExitGame, BuildExitGame},
         {T::Complain, BuildComplain},
+        {T::SignIn, BuildSignIn},
+        {T::SignInReward, BuildSignInReward},
+        {T::Strength, BuildStrength},
         {T::Achievement, BuildAchievement},
         {T::DailyMission, BuildDailyMission},
         {T::ConvertCenter, BuildConvertCenter},
