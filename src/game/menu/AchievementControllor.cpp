@@ -50,8 +50,14 @@ void AchievementControllor::Init() {
 
 void AchievementControllor::InitData() {
     if (!ItemContainer || !world() || !itemList.empty()) return;
+    // One row per chain the profile tracks (fewer only when the achievement table is short).
+    const int chains = std::min(AchievementCheckManager::AchievementCount,
+                                static_cast<int>(AchievementCheckManager::Instance().AchievementIds.size()));
+    if (chains < AchievementCheckManager::AchievementCount)
+        engine::Log::Warning("Achievement: " + std::to_string(chains) + " chains to show instead of " +
+                             std::to_string(AchievementCheckManager::AchievementCount));
     engine::SpawnPool& pool = world()->pools().Get(kItemPool);
-    for (int k = 0; k < AchievementCheckManager::AchievementCount; ++k) {
+    for (int k = 0; k < chains; ++k) {
         engine::Node* n = pool.Spawn(kItemTemplate, ItemContainer);
         auto* item = n ? n->GetComponent<AchievementItem>() : nullptr;
         if (!item) {
