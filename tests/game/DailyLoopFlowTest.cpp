@@ -10,7 +10,7 @@
 
 // The real game driven through its menus by scripted presses: a won level race reports to the
 // achievements, then the player claims an achievement and a daily mission and converts fruit in
-// the boxes of the main menu.
+// the boxes of the main menu; the next morning the mission box has a new day's set.
 
 namespace {
 
@@ -70,6 +70,12 @@ TEST_F(DailyLoopFlowTest, AWonRaceReportsThenAnAchievementAMissionAndFruitAreCas
 +0    wait top ConvertCenter
 +0    wait button ConvertBtn4
 +0.3  tap button ConvertBtn4          # eight grapes for one strength
++0.5  tap key Escape
++0    wait top MainInterface
++0.5  clock +25h                      # the next morning, the game still open
++0    wait button MissionButton
++0.5  tap button MissionButton
++0    wait top DailyMission           # the new day's missions
 +0.5  quit
 )");
     gametest::ProgramRun run = RunProgram({"--headless", "--seed", "3", "--script", script, "--data-dir",
@@ -101,11 +107,12 @@ TEST_F(DailyLoopFlowTest, AWonRaceReportsThenAnAchievementAMissionAndFruitAreCas
     EXPECT_EQ(progress[1], 5.f);
     EXPECT_EQ(p.GetItemNum(Item::Coin), 1000 + raceCoins + 300 + 400);
     EXPECT_EQ(p.GetItemNum(Item::Jewel), 10 + 5);
-    // Today's missions: the race win claimed, its slot on to the next race mission.
-    EXPECT_EQ(p.GetDailMissionCurMissionId(), (std::vector<int>{1, 3, 6}));
-    EXPECT_EQ(p.GetDailyMissionState(4), 1);
-    EXPECT_EQ(p.GetDailyMissionCurNum(5), 1);
-    EXPECT_EQ(p.GetDailyMissionDateTime().substr(0, 10), "2027-01-02");
+    // The race mission was claimed (its 400 coins are in the balance above); the next morning
+    // the box shows a new day's set with nothing done.
+    EXPECT_EQ(p.GetDailMissionCurMissionId(), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(p.GetDailyMissionCurNum(), std::vector<int>(6, 0));
+    EXPECT_EQ(p.GetDailyMissionState(), std::vector<int>(6, 0));
+    EXPECT_EQ(p.GetDailyMissionDateTime().substr(0, 10), "2027-01-03");
     // Nine grapes less eight; the strength the race took is back.
     EXPECT_EQ(p.GetItemNum(Item::Grape), 1);
     EXPECT_EQ(p.GetItemNum(Item::Strength), 10);

@@ -157,6 +157,10 @@ void DailyMissionControllor::SetTaskCount() const {
 }
 
 void DailyMissionControllor::Show() {
+    // A game left open over midnight gets the new day's missions when the box opens.
+    const Day day = CompareDay(PlayerData::Instance().GetDailyMissionDateTime(),
+                               static_cast<std::time_t>(engine::WallClock::Now()));
+    if (day == Day::NewDay || day == Day::Unreadable) InitData();
     for (DailyMissionItem* item : itemList) {
         engine::Tweens::KillTweensOf(item->node());
         item->node()->SetLocalScale(engine::Vec3(1.f));

@@ -1,7 +1,8 @@
 #pragma once
 // DailyMissionControllor: the daily-mission box of the menu scene: today's three missions, each
 // with its progress and reward. The first menu-scene load of a calendar day (on the wall clock)
-// draws a new set and clears the progress; a stored day the game cannot read counts as no day
+// (or the first show of the box on it) draws a new set and clears the progress; a stored day the
+// game cannot read counts as no day
 // drawn yet, and a stored day after today (the clock was put back) as today, so moving the clock
 // never hands out a second set. The main menu's mission badge counts the rows to claim.
 
@@ -53,6 +54,7 @@ class DailyMissionControllor : public UIBoxBase {
     // Loads the missions, starts a new day's set when the day has changed, builds the rows and
     // follows the profile's daily-mission changes.
     void Init() override;
+    // Shows today's rows (a new day's set when the day changed while the menu was up).
     void Show() override;
     void Hide() override;
     void Back() override;
