@@ -6,9 +6,9 @@
 // it has: it claims the achievements and daily missions the main menu's badges show and converts
 // the fruit it can, then buys the cheapest hero it does not own as soon as it can afford it,
 // otherwise upgrades of the hero it races. It claims the day's sign-in on the main menu and
-// whenever the box shows. Without strength it waits on the level info for the regeneration.
-// When nothing it can press changes anything for a minute of game time it gives up and says
-// where.
+// whenever the box shows, and spins the lucky wheel whenever its red dot is lit. Without
+// strength it waits on the level info for the regeneration. When nothing it can press changes
+// anything for a minute of game time it gives up and says where.
 
 #include <string>
 #include <vector>
@@ -52,6 +52,7 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    void OnWheel(engine::World& world, double now);
     // The meta boxes: claim what can be claimed, convert what can be converted, then close.
     // True when the main menu pressed one of their buttons.
     bool OpenMetaBox(engine::World& world, double now);
@@ -90,6 +91,8 @@ class CampaignPilot {
     // Sign-in claims pressed.
     int signIns_ = 0;
     bool waitingForStrength_ = false;
+    int wheelSpins_ = 0;
+    int wheelPrizes_ = 0;
     double waitStarted_ = 0.0;
     // Claims and conversions made, and the meta boxes found with nothing to do since the last
     // race (not opened again until the next one).
