@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/AchievementData.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/GameRankControler.h"
@@ -376,9 +381,35 @@ TEST(ScoreScreen, NextLevelLandsOnTheLevelInfoOfTheMenuScene) {
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::UIScene);
 }
 
+namespace {
+
+// Twelve achievement chains, chain k counting type k + 1 (2 props used, 5 stars of all levels,
+// 6 the level reached, 7 races won, 8 … 11 races won under Weedout, Rank, LimitTime and
+// DualMeet), every target far off; installed for the lifetime of the object.
+class FarAchievements {
+  public:
+    FarAchievements() {
+        for (int id = 1; id <= 36; ++id) {
+            const int type = (id - 1) / 3 + 1;
+            const bool latest = type >= 4 && type <= 7;
+            text_ += std::to_string(id) + ",t,ach_coin,d," + std::to_string(type) + "," +
+                     (latest ? "False" : "True") + "," + std::to_string((id - 1) % 3 + 1) + ",1000,1,10\r\n";
+        }
+        game::AchievementData::ResetInstance(std::make_unique<game::AchievementData>(game::TableText{text_}));
+    }
+    ~FarAchievements() { game::AchievementData::ResetInstance(); }
+    FarAchievements(const FarAchievements&) = delete;
+    FarAchievements& operator=(const FarAchievements&) = delete;
+
+  private:
+    std::string text_ =
+        "Id,TitleName,IconName,Desc,CheckType,IsCumulative,Level,TargetNum,RewardId,RewardCount\r\n";
+};
+
+}  // namespace
+
 TEST(ScoreScreen, AWonLevelSendsItsFiveAchievementReportsOnce) {
-    // Chains of the shipped table: 2 props used, 5 stars of all levels, 6 the level reached,
-    // 7 races won, 8 … 11 races won under Weedout, Rank, LimitTime and DualMeet.
+    FarAchievements table;
     struct Case {
         int level;
         int ruleChain;
@@ -413,6 +444,7 @@ TEST(ScoreScreen, AWonLevelSendsItsFiveAchievementReportsOnce) {
 }
 
 TEST(ScoreScreen, ALostLevelAndAnEndlessRunReportNoWins) {
+    FarAchievements table;
     for (int level : {1, 0}) {
         SCOPED_TRACE(level);
         HudRace race(level);

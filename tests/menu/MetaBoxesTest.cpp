@@ -12,7 +12,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "game/data/AchievementData.h"
 #include "game/data/ConvertCenterData.h"
+#include "game/data/DailyMissionData.h"
 #include "game/menu/AchievementControllor.h"
 #include "game/menu/AchievementItem.h"
 #include "game/menu/ConvertCenterControllor.h"
@@ -37,9 +39,96 @@ using T = game::UISceneModuleType;
 
 namespace {
 
+// The tables of these tests (the shipped ones are tuned freely). Achievements: chain k counts
+// type k + 1; chain 0 the coins gained (2000, 10000, 50000; rewards 300 coins + 5 jewels, 800 + 10,
+// 2000 + 25), chain 3 the heroes owned (2, 3, 5; 500, 1000, 2500 coins), chain 4 the best hero
+// level (2, 4, 5; not cumulative); the others need 1000, 2000, 3000.
+std::string AchievementTable() {
+    struct Chain {
+        bool cumulative;
+        int targets[3];
+        int coins[3];
+        int jewels[3];
+    };
+    const Chain chains[12] = {
+        {true, {2000, 10000, 50000}, {300, 800, 2000}, {5, 10, 25}},
+        {true, {50, 200, 800}, {500, 1200, 3000}, {0, 0, 0}},
+        {true, {20, 100, 400}, {300, 800, 2000}, {5, 10, 20}},
+        {false, {2, 3, 5}, {500, 1000, 2500}, {5, 10, 30}},
+        {false, {2, 4, 5}, {400, 1000, 2000}, {5, 10, 25}},
+        {false, {15, 45, 90}, {500, 1200, 3000}, {5, 15, 30}},
+        {false, {5, 15, 30}, {300, 1000, 2500}, {5, 10, 25}},
+        {true, {10, 30, 80}, {400, 1000, 2500}, {5, 10, 25}},
+        {true, {3, 8, 15}, {300, 800, 1500}, {3, 8, 15}},
+        {true, {5, 15, 30}, {300, 800, 1500}, {3, 8, 15}},
+        {true, {3, 8, 15}, {300, 800, 1500}, {3, 8, 15}},
+        {true, {3, 6, 10}, {300, 800, 1500}, {3, 8, 15}},
+    };
+    std::string text =
+        "Id,TitleName,IconName,Desc,CheckType,IsCumulative,Level,TargetNum,RewardId,RewardCount\r\n";
+    for (int k = 0; k < 12; ++k) {
+        for (int level = 1; level <= 3; ++level) {
+            const Chain& c = chains[k];
+            const auto i = static_cast<size_t>(level - 1);
+            text += std::to_string(3 * k + level) + ",Chain " + std::to_string(k + 1) + " " +
+                    std::to_string(level) + ",ach_coin,Do it," + std::to_string(k + 1) + "," +
+                    (c.cumulative ? "True" : "False") + "," + std::to_string(level) + "," +
+                    std::to_string(c.targets[i]) + ",1|2," + std::to_string(c.coins[i]) + "|" +
+                    std::to_string(c.jewels[i]) + "\r\n";
+        }
+    }
+    return text;
+}
+
+// Daily missions: 1 and 2 use props (10, 30), 3 and 4 endless runs (1, 3), 5 and 6 won level
+// races (1, 3); odd ones pay coins (300, 300, 400), even ones jewels (5, 5, 8).
+constexpr const char* kDailyMissionTable =
+    "Id,missionName,missionDes,missionType,missonTarget,missionReward,missionIcon\r\n"
+    "1,Prop Warm-up,Use 10 props in races,UseProp,10,1*300,daily_prop\r\n"
+    "2,Prop Frenzy,Use 30 props in races,UseProp,30,2*5,daily_prop\r\n"
+    "3,Endless Drive,Finish 1 endless run,ClassModel,1,1*300,daily_endless\r\n"
+    "4,Endless Marathon,Finish 3 endless runs,ClassModel,3,2*5,daily_endless\r\n"
+    "5,Race Day,Win 1 level race,LevelModel,1,1*400,daily_level\r\n"
+    "6,Winning Streak,Win 3 level races,LevelModel,3,2*8,daily_level\r\n";
+
+// The fruit exchange: row 1 turns 10 apples into a speed-up, row 4 8 grapes into a strength.
+constexpr const char* kConvertTable =
+    "Id,TargetItemType,ItemType,TargetName,TargetIcon,MaterialName,MaterialIcon,MaterialCount\r\n"
+    "1,SpeedUp,Apple,Speed-up,speedup_icon,Apple,apple_icon,10\r\n"
+    "2,ProtectShield,Pear,Shield,shield_icon,Pear,pear_icon,10\r\n"
+    "3,FlyBomb,Banana,Air strike,flybomb_icon,Banana,banana_icon,10\r\n"
+    "4,Strength,Grape,Strength,strength_icon,Grapes,grape_icon,8\r\n"
+    "5,Jewel,Ginseng,Jewel,jewel_icon,Ginseng,ginseng_icon,6\r\n"
+    "6,Jewel,Ganoderma,Jewel,jewel_icon,Lingzhi,ganoderma_icon,4\r\n";
+
+// Installs the three tables for the lifetime of the object.
+class MetaTables {
+  public:
+    MetaTables() {
+        game::AchievementData::ResetInstance(
+            std::make_unique<game::AchievementData>(game::TableText{achievements_}));
+        game::DailyMissionData::ResetInstance(
+            std::make_unique<game::DailyMissionData>(game::TableText{kDailyMissionTable}));
+        game::ConvertCenterData::ResetInstance(
+            std::make_unique<game::ConvertCenterData>(game::TableText{kConvertTable}));
+    }
+    ~MetaTables() {
+        game::AchievementData::ResetInstance();
+        game::DailyMissionData::ResetInstance();
+        game::ConvertCenterData::ResetInstance();
+    }
+    MetaTables(const MetaTables&) = delete;
+    MetaTables& operator=(const MetaTables&) = delete;
+
+  private:
+    std::string achievements_ = AchievementTable();
+};
+
 class MetaBoxes : public menutest::MenuScene {
   protected:
     MetaBoxes() { engine::WallClock::Set(static_cast<double>(menutest::kMoment)); }
+
+    MetaTables tables;
 
     game::MainInterfaceControllor* menu() const { return game::MainInterfaceControllor::Instance; }
     int Coins() { return profile().GetItemNum(Item::Coin); }
@@ -65,9 +154,6 @@ class MetaBoxes : public menutest::MenuScene {
     }
 };
 
-// Achievements: chain k of the shipped table counts type k + 1; chain 0 the coins gained
-// (targets 2000, 10000, 50000; rewards 300 coins + 5 jewels, …), chain 3 the heroes owned
-// (2, 3, 5), chain 4 the best hero level (2, 4, 5; not cumulative).
 class AchievementBox : public MetaBoxes {
   protected:
     // Fresh progress before the menu loads, as a new player has it.
@@ -172,8 +258,6 @@ TEST_F(AchievementBox, AClaimIsCreditedOnceHoweverOftenTheButtonIsPressed) {
     EXPECT_EQ(profile().GetAchievementIds(3), 12);
 }
 
-// Daily missions of the shipped table: 1 and 2 use props (10, 30), 3 and 4 endless runs (1, 3),
-// 5 and 6 won level races (1, 3); odd ones pay coins (300, 300, 400), even ones jewels (5, 5, 8).
 class DailyMissionBox : public MetaBoxes {
   protected:
     DailyMissionControllor* box() const { return DailyMissionControllor::Instance; }
@@ -222,6 +306,7 @@ TEST(DailyMissionDay, ANewDayDrawsMissionsOneThreeAndFiveWithNothingDoneAndNoOth
                                false, "after today"}}) {
         SCOPED_TRACE(c.name);
         gametest::GameWorld game;
+        MetaTables tables;
         engine::WallClock::Set(static_cast<double>(now));
         game::PlayerData& p = game::PlayerData::Instance();
         p.SetDailyMissionCurMissionId({2, 4, 6});
@@ -333,8 +418,6 @@ TEST_F(DailyMissionBox, TheBoxStopsListeningToTheProfileWhenItsSceneIsGone) {
     EXPECT_EQ(p.GetDailyMissionCurNum()[4], 1);
 }
 
-// The fruit exchange of the shipped table: row 1 turns 10 apples into a speed-up, row 4 8 grapes
-// into a strength.
 class ConvertCenter : public MetaBoxes {
   protected:
     ConvertItem* Row(int id) const {
@@ -401,7 +484,6 @@ TEST_F(ConvertCenter, ARowAskingForNoFruitIsNeverConvertibleAndSaysSo) {
     row->ConvertOnClick();
     EXPECT_EQ(profile().GetItemNum(Item::Apple), 50);
     EXPECT_EQ(Jewels(), jewels);
-    game::ConvertCenterData::ResetInstance();
 }
 
 }  // namespace
