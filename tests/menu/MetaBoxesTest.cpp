@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/data/AchievementData.h"
 #include "game/data/ConvertCenterData.h"
 #include "game/data/DailyMissionData.h"
@@ -484,6 +485,36 @@ TEST_F(ConvertCenter, ARowAskingForNoFruitIsNeverConvertibleAndSaysSo) {
     row->ConvertOnClick();
     EXPECT_EQ(profile().GetItemNum(Item::Apple), 50);
     EXPECT_EQ(Jewels(), jewels);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConvertCenter, SixRowsScrollSidewaysAndFourOrFewerStayPut) {
+    Boot();
+    Open(T::ConvertCenter);
+    const engine::UIScrollView* scroll = game::ConvertCenterControllor::Instance->scroll;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LT(scroll->OffsetLimits().min.x, scroll->OffsetLimits().max.x) << "six rows, four in view";
+    // The same box over a table of four rows.
+    const std::string four =
+        "Id,TargetItemType,ItemType,TargetName,TargetIcon,MaterialName,MaterialIcon,MaterialCount\r\n"
+        "1,SpeedUp,Apple,Speed-up,speedup_icon,Apple,apple_icon,10\r\n"
+        "2,ProtectShield,Pear,Shield,shield_icon,Pear,pear_icon,10\r\n"
+        "3,FlyBomb,Banana,Air strike,flybomb_icon,Banana,banana_icon,10\r\n"
+        "4,Strength,Grape,Strength,strength_icon,Grapes,grape_icon,8\r\n";
+    game::ConvertCenterData::ResetInstance(std::make_unique<game::ConvertCenterData>(game::TableText{four}));
+    game.world.reset();
+    game.world = std::make_unique<engine::World>();
+    game::UISceneBuilder::RegisterScenes(*game.world);
+    game.Boot();
+    game.Frames(150);
+    ASSERT_NE(game::ConvertCenterControllor::Instance, nullptr);
+    EXPECT_EQ(game::ConvertCenterControllor::Instance->itemCount, 4);
+    Open(T::ConvertCenter);
+    const engine::UIScrollView* small = game::ConvertCenterControllor::Instance->scroll;
+    EXPECT_EQ(small->OffsetLimits().min.x, small->OffsetLimits().max.x);
 }
 
 }  // namespace
