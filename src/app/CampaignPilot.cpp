@@ -19,12 +19,19 @@
 #include "game/activities/GamePlayingActivity.h"
 #include "game/activities/LuckyNumbersController.h"
 #include "game/activities/LuckyNumbersItem.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/activities/TurnplateAwardControllor.h"
 #include "game/activities/TurnplateControllor.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
+#include "game/menu/AchievementControllor.h"
+#include "game/menu/AchievementItem.h"
 #include "game/menu/CharacterDetailControllor.h"
+#include "game/menu/ConvertCenterControllor.h"
+#include "game/menu/ConvertItem.h"
+#include "game/menu/DailyMissionControllor.h"
+#include "game/menu/DailyMissionItem.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/LevelInfoControllor.h"
 #include "game/menu/LevelSelectControllor.h"
@@ -81,6 +88,11 @@ bool FaceHero(const game::HeroCarousel* carousel, int type) {
     return carousel && carousel->CurrentType() == type;
 }
 
+// Whether a main-menu red dot is up (its count text's parent is the dot).
+bool BadgeShown(const engine::UILabel* count) {
+    return count && count->node()->parent() && count->node()->parent()->activeInHierarchy();
+}
+
 }  // namespace
 
 bool CampaignPilot::Tap(engine::World& world, engine::Node* button, const std::string& what, double now) {
@@ -130,7 +142,8 @@ std::string CampaignPilot::Signature() const {
     s += "|" + std::to_string(static_cast<int>(game::GlobalConst::SceneName));
     s += "|" + std::to_string(p.GetItemNum(Item::Strength)) + "|" + std::to_string(p.GetItemNum(Item::Coin)) +
          "|" + std::to_string(p.GetItemNum(Item::Jewel)) + "|" + std::to_string(p.GetSelectedLevel()) + "|" +
-         std::to_string(p.GetCurrentChallengeLevel()) + "|" + std::to_string(races_);
+         std::to_string(p.GetCurrentChallengeLevel()) + "|" + std::to_string(races_) + "|" +
+         std::to_string(achievementsClaimed_ + missionsClaimed_ + conversions_);
     for (int id : p.GetModelState()) s += "," + std::to_string(id);
     if (const game::LoadingPage* loading = game::LoadingPage::Instance)
         s += loading->IsShowing() ? "|loading" : "";
@@ -223,6 +236,15 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
             if (Tap(world, world.Find("SignInRewardSureBtn"), "the sign-in reward box's button", now))
                 ++signIns_;
             break;
+        case Box::Achievement:
+            OnAchievementBox(world, now);
+            break;
+        case Box::DailyMission:
+            OnDailyMissionBox(world, now);
+            break;
+        case Box::ConvertCenter:
+            OnConvertCenter(world, now);
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -249,6 +271,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
             now);
         return;
     }
+    if (OpenMetaBox(world, now)) return;
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -362,7 +385,70 @@ void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
         Tap(world, score->goLevelModeCloseBtn, "close on the score screen", now);
 }
 
+bool CampaignPilot::OpenMetaBox(engine::World& world, double now) {
+    auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    if (!achievementsDone_ && BadgeShown(menu->AchievementCountText))
+        return Tap(world, menu->node()->FindDeep("AchieveButton"), "the main menu's achievement button", now);
+    if (!missionsDone_ && BadgeShown(menu->TaskCountText))
+        return Tap(world, menu->node()->FindDeep("MissionButton"), "the main menu's mission button", now);
+    if (!conversionsDone_ && BadgeShown(menu->ConvertCountText))
+        return Tap(world, menu->node()->FindDeep("ConversionButton"), "the main menu's fruit button", now);
+    return false;
+}
+
+void CampaignPilot::OnAchievementBox(engine::World& world, double now) {
+    auto* box = game::AchievementControllor::Instance;
+    if (!box) return;
+    // The rows to claim are at the top of the list.
+    for (game::AchievementItem* item : box->itemList) {
+        if (item->state != game::AchievementItem::GetState::NowGet || item->ClaimLocked()) continue;
+        if (Tap(world, item->goGetButton, "claim achievement " + std::to_string(item->id), now)) {
+            ++achievementsClaimed_;
+            return;
+        }
+    }
+    achievementsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the achievements", now);
+}
+
+void CampaignPilot::OnDailyMissionBox(engine::World& world, double now) {
+    auto* box = game::DailyMissionControllor::Instance;
+    if (!box) return;
+    for (game::DailyMissionItem* item : box->itemList) {
+        if (item->state != game::DailyMissionItem::State::CanGet || item->ClaimLocked()) continue;
+        if (Tap(world, item->goGetButton, "claim daily mission " + std::to_string(item->missionId), now)) {
+            ++missionsClaimed_;
+            return;
+        }
+    }
+    missionsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the daily missions", now);
+}
+
+void CampaignPilot::OnConvertCenter(engine::World& world, double now) {
+    auto* box = game::ConvertCenterControllor::Instance;
+    if (!box || !box->ItemContainer) return;
+    for (int id = 1; id <= box->itemCount; ++id) {
+        engine::Node* row = box->ItemContainer->Find(
+            std::string(game::ConvertCenterControllor::kItemTemplate) + std::to_string(id));
+        auto* item = row ? row->GetComponent<game::ConvertItem>() : nullptr;
+        if (!item || !item->convertFlag) continue;
+        if (Tap(world, item->goConvertButton, "convert fruit on row " + std::to_string(id), now)) {
+            ++conversions_;
+            return;
+        }
+        // Out of the list's view: drag the list to it first, as a player would.
+        if (box->scroll) box->scroll->CenterOn(row);
+        lastPress_ = now;
+        return;
+    }
+    conversionsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the fruit exchange", now);
+}
+
 void CampaignPilot::RaceReported(bool won, int level) {
+    achievementsDone_ = missionsDone_ = conversionsDone_ = false;
     ++races_;
     if (won) {
         ++won_;
@@ -453,7 +539,10 @@ std::string CampaignPilot::SummaryFields() const {
          ",\"activity_claims\":" + std::to_string(activityClaims_) +
          ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
          ",\"sign_ins\":" + std::to_string(signIns_) + ",\"wheel_spins\":" + std::to_string(wheelSpins_) +
-         ",\"wheel_prizes\":" + std::to_string(wheelPrizes_);
+         ",\"wheel_prizes\":" + std::to_string(wheelPrizes_) +
+         ",\"achievements_claimed\":" + std::to_string(achievementsClaimed_) +
+         ",\"missions_claimed\":" + std::to_string(missionsClaimed_) +
+         ",\"conversions\":" + std::to_string(conversions_);
     return s;
 }
 
