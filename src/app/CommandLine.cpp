@@ -99,10 +99,13 @@ std::string HelpText() {
            "  --campaign N        headless: boot into the main menu and play N races through the\n"
            "                      menus from the profile's current level, pressing the real\n"
            "                      buttons (level map, level info, Start, the race with the\n"
-           "                      autopilot, standings, score screen, Next level); it buys the\n"
-           "                      cheapest hero it can afford, otherwise upgrades the hero it\n"
-           "                      races, and waits for strength; a result line per race (with\n"
-           "                      strength, coins_total, jewels_total) and a summary line\n"
+           "                      autopilot, standings, score screen, Next level); it claims\n"
+           "                      the sign-in, achievements and daily missions and converts\n"
+           "                      fruit, buys the cheapest hero it can afford, otherwise\n"
+           "                      upgrades the hero it races, spins the lucky wheel when its\n"
+           "                      red dot is lit and waits for strength; a result line per\n"
+           "                      race (with strength, coins_total, jewels_total) and a\n"
+           "                      summary line\n"
            "  --max-seconds S     give up (exit 1) after S seconds of game time (a headless race:\n"
            "                      3600 by default, per race in a soak); it bounds a headless\n"
            "                      --frames run too\n"
@@ -329,8 +332,9 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (out.campaignRaces > 0 &&
         (!out.headless || game || out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
-        error = "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
-                "--endless, --soak, --hero, --autopilot or --script";
+        error =
+            "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
+            "--endless, --soak, --hero, --autopilot or --script";
         return false;
     }
     // A script may drive the menus; a hero or the autopilot need a race to drive in.
@@ -348,8 +352,9 @@ bool CheckCombination(const Options& out, std::string& error) {
     // A headless run has no window to close: something on the command line must end it.
     if (out.headless && !game && out.campaignRaces == 0 && out.scriptFile.empty() && out.frames < 0 &&
         !out.checkContent && !out.soundTest) {
-        error = "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
-                "--campaign N, --script FILE or --frames N";
+        error =
+            "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
+            "--campaign N, --script FILE or --frames N";
         return false;
     }
     if (!out.wavDir.empty() && !out.soundTest) {
@@ -369,8 +374,9 @@ bool CheckCombination(const Options& out, std::string& error) {
         return false;
     }
     if (out.benchMenu && (out.headless || screenshot || bench || game || out.campaignRaces > 0)) {
-        error = "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
-                "--bench-frames, --race, --endless, --soak or --campaign";
+        error =
+            "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
+            "--bench-frames, --race, --endless, --soak or --campaign";
         return false;
     }
     if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {
