@@ -47,7 +47,7 @@ bool Renderer::Init(bool gles, std::string* error) {
     if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
     blobQuad_ = std::make_shared<engine::Mesh>("BlobShadow");
     blobQuad_->AddPlane(Mat4(1.f), engine::Vec2(1.f), 1, 1, Vec4(1.f));
-    if (!particles_.Init(gles, error) || !post_.Init(gles, error)) return false;
+    if (!particles_.Init(gles, error) || !post_.Init(gles, error) || !scaler_.Init(gles, error)) return false;
     if (!ui_) ui_ = std::make_unique<UiRenderer>();
     if (!ui_->Init(gles, error)) return false;
     ready_ = true;
@@ -85,8 +85,23 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
             break;
         }
     }
+    // The 3D view at its own size: the picture's, or a share of it stretched over the picture.
+    int sceneWidth = width, sceneHeight = height;
+    SceneScaler::ScaledSize(width, height, sceneScale_, &sceneWidth, &sceneHeight);
+    const bool scaled = (sceneWidth != width || sceneHeight != height) && !cameras.empty() &&
+                        scaler_.Begin(sceneWidth, sceneHeight);
+    if (scaled) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        sceneWidth = width;
+        sceneHeight = height;
+    }
+    stats_.sceneWidth = sceneWidth;
+    stats_.sceneHeight = sceneHeight;
     bool first = true;
     for (engine::Camera* camera : cameras) {
+        // The picture's size, not the 3D view's: points on screen are UI points (coins flying to
+        // the counter), and the shape of the view is the same.
         camera->SetPixelSize(width, height);
         DrawCamera(world, *camera, light, first);
         first = false;
@@ -94,7 +109,11 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
     }
     // The speed-up blur works on the finished 3D frame, before anything is drawn over it.
     for (engine::Camera* camera : cameras)
-        if (post_.Apply(*camera, width, height, stats_)) break;
+        if (post_.Apply(*camera, sceneWidth, sceneHeight, stats_)) break;
+    if (scaled) {
+        scaler_.End(width, height);
+        Count(1);
+    }
     // The UI goes over everything, the post effects included.
     ui_->Draw(world, width, height, stats_);
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
@@ -142,7 +161,7 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
     glDepthMask(GL_FALSE);
     DrawShadows(camera);
     DrawItems(list_.transparent, camera, light);
-    particles_.Draw(world, camera, stats_.width, stats_.height, stats_);
+    particles_.Draw(world, camera, stats_.sceneWidth, stats_.sceneHeight, stats_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -5,6 +5,7 @@
 // then the transparent renderers back to front and the particles, lit by the scene's Light (sun
 // and hemisphere ambient) and faded by the camera's fog; then the speed-up blur over the finished
 // 3D frame, and last the UI over it all (UiRenderer). It draws into whatever framebuffer is bound.
+// On low quality the 3D frame may be drawn smaller and stretched over the picture (SceneScaler).
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "render/MeshCache.h"
 #include "render/ParticleRenderer.h"
 #include "render/PostEffect.h"
+#include "render/SceneScaler.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ class Renderer {
     FrameStats Render(const engine::World& world, int width, int height);
     // The figures of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
+    // The share of the picture's width and height the 3D view is drawn at from the next frame on
+    // (1: all of it; down to SceneScaler::kMinScale); the UI is always drawn at the full size.
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
     // GPU copies of meshes held now.
     int cachedMeshes() const { return meshes_.size(); }
     // The UI pass (drawn last, over the 3D frame); null before Init.
@@ -74,6 +79,8 @@ class Renderer {
     DrawList list_;
     ParticleRenderer particles_;
     PostEffect post_;
+    SceneScaler scaler_;
+    float sceneScale_ = 1.f;
     std::unique_ptr<UiRenderer> ui_;
     FrameStats stats_;
     int frame_ = 0;
