@@ -81,7 +81,11 @@ std::string HelpText() {
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
-           "                      held prop, the skill buttons)\n"
+           "                      held prop, the skill buttons); with a --script alone, in every\n"
+           "                      race the script's presses start\n"
+           "  --tutorial          such a race plays the tutorial as the profile has it (races started\n"
+           "                      from the command line play as a returning player: no tutorial step,\n"
+           "                      every HUD button); the menus always play it\n"
            "  --script FILE       scripted presses, one per line: TIME ACTION KIND NAME\n"
            "                        TIME    seconds of game time from the start (12.5), or after\n"
            "                                the line before (+0.5)\n"
@@ -234,6 +238,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.hero = static_cast<int>(n);
         } else if (a == "--autopilot") {
             out.autopilot = true;
+        } else if (a == "--tutorial") {
+            out.tutorial = true;
         } else if (a == "--script") {
             const char* v = value(a);
             if (!v) return false;
@@ -329,13 +335,17 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (out.campaignRaces > 0 &&
         (!out.headless || game || out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
-        error = "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
-                "--endless, --soak, --hero, --autopilot or --script";
+        error =
+            "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
+            "--endless, --soak, --hero, --autopilot or --script";
         return false;
     }
-    // A script may drive the menus; a hero or the autopilot need a race to drive in.
-    if (!game && (out.hero != 0 || out.autopilot)) {
-        error = "--hero and --autopilot need --race LEVEL, --endless or --soak N";
+    // A script may drive the menus (and the autopilot the races it starts); a hero or the
+    // autopilot alone need a race to drive in.
+    if (!game && (out.hero != 0 || (out.autopilot && out.scriptFile.empty()))) {
+        error =
+            "--hero and --autopilot need --race LEVEL, --endless or --soak N (--autopilot also goes with "
+            "--script)";
         return false;
     }
     const bool screenshot = !out.screenshotFile.empty();
@@ -348,8 +358,9 @@ bool CheckCombination(const Options& out, std::string& error) {
     // A headless run has no window to close: something on the command line must end it.
     if (out.headless && !game && out.campaignRaces == 0 && out.scriptFile.empty() && out.frames < 0 &&
         !out.checkContent && !out.soundTest) {
-        error = "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
-                "--campaign N, --script FILE or --frames N";
+        error =
+            "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
+            "--campaign N, --script FILE or --frames N";
         return false;
     }
     if (!out.wavDir.empty() && !out.soundTest) {
@@ -369,8 +380,9 @@ bool CheckCombination(const Options& out, std::string& error) {
         return false;
     }
     if (out.benchMenu && (out.headless || screenshot || bench || game || out.campaignRaces > 0)) {
-        error = "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
-                "--bench-frames, --race, --endless, --soak or --campaign";
+        error =
+            "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
+            "--bench-frames, --race, --endless, --soak or --campaign";
         return false;
     }
     if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {

@@ -45,6 +45,7 @@
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"
+#include "game/tutorial/TutorialBoxes.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIManager.h"
 
@@ -97,6 +98,11 @@ GameSession::~GameSession() {
     Close();
 }
 
+bool GameSession::PlaysTutorial() const {
+    if (opts_.tutorial) return true;
+    return !game_ && kind_ != SessionKind::Screenshot && kind_ != SessionKind::Bench;
+}
+
 void GameSession::Close() {
     if (closed_) return;
     closed_ = true;
@@ -111,6 +117,7 @@ void GameSession::Close() {
     engine::DataLock::Release();
     temp_.reset();
     engine::Files::SetDurable(true);
+    game::TutorialBoxes::UnregisterTemplates();
     game::ResetProcessState();
 }
 
@@ -216,6 +223,13 @@ int GameSession::Prepare() {
         engine::HostBridge::QueueMessage(game::PlatformSetting::kNodeName, method, argument);
 
     game::UISceneBuilder::RegisterScenes(*world_);
+    // The tutorial plays on the menu path (the window, a campaign, a menu script); a race started
+    // from the command line plays as a returning player unless --tutorial asks for it.
+    if (PlaysTutorial()) {
+        game::TutorialBoxes::RegisterTemplates();
+    } else {
+        game::TutorialBoxes::UnregisterTemplates();
+    }
     world_->scenes().AddSceneLoaded([this](const std::string& name) { OnSceneLoaded(name); });
     return 0;
 }
@@ -506,8 +520,8 @@ bool GameSession::AfterFrame() {
     if (!menuSeen_ && MenuReady()) {
         menuSeen_ = true;
         char text[96];
-        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)", engine::Time::frameCount,
-                      static_cast<double>(engine::Time::time));
+        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)",
+                      engine::Time::frameCount, static_cast<double>(engine::Time::time));
         engine::Log::Info(text);
     }
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());

@@ -11,6 +11,7 @@
 
 #include "engine/Math.h"
 #include "game/flow/GamePassedGfitControllor.h"
+#include "game/profile/UIGuideType.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -130,6 +131,12 @@ class GameEndingScoreControllor : public UIBoxBase {
     void InitLevelMode();
     // Enables or disables the buttons and the Back key.
     void SetButtonEnable(bool enable);
+    // The tutorial's step on a passed level: Next level (6) until it was taken once, then close
+    // (7) while it is pending; GamePlayerUIShowTextGuide for none.
+    static UIGuideType PassedGuideStep();
+    // Shows that step over its button once the buttons take presses (a won level race with the
+    // tutorial on, and no endless-mode unlock to tell of).
+    void ShowPassedGuide();
 
     // The buttons (each ignored while the buttons are disabled).
     void LevelCloseOnClick();

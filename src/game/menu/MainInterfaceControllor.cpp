@@ -25,7 +25,9 @@
 #include "game/menu/PropertyDisplayControllor.h"
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/services/PlatformSetting.h"
+#include "game/ui/FingerGuideEffect.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIBoxLink.h"
 #include "game/ui/UIModuleManager.h"
@@ -194,12 +196,39 @@ void MainInterfaceControllor::SetUpgradeCount() {
 void MainInterfaceControllor::Show() {
     if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
-    if (GlobalConst::StartGameGuideEnabled()) HideFingerGuide();
     if (carousel) carousel->ShowFront();
     if (pagePoint) pagePoint->SetPage(modelIndex);
     SetButtonData();
     SetBtnOnlineControl();
     PackMainInterfaceButtons(node()->Find("NavButtons"));
+    RunGuideHooks();
+}
+
+void MainInterfaceControllor::RunGuideHooks() {
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (levelFingerGuide)
+        levelFingerGuide->SetEnabled(guide != nullptr && !PlayerData::Instance().GetIsUIGuideEnd());
+    if (!guide || !node()->activeInHierarchy() || guide->IsShowing()) return;
+    PlayerData& profile = PlayerData::Instance();
+    const int level = profile.GetCurrentChallengeLevel();
+    if (GlobalConst::StartGameGuideEnabled()) {
+        // The guide's hand takes over from the looping finger on the level button.
+        HideFingerGuide();
+        guide->ShowStep(UIGuideType::MainInterfaceStartGameGuide, TutorialGuide::Look{kStartGameBubble});
+        return;
+    }
+    if (!GlobalConst::SignInSettled()) return;
+    const bool firstHeroAtOne = !modelAllStateIds.empty() && modelAllStateIds.front() == kFirstHeroFirstLevel;
+    if (level == 3 && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide) && firstHeroAtOne) {
+        // The upgrade is the first hero's: it comes to the front.
+        if (modelIndex != 0) SetModelIndex(0);
+        SetButtonData();
+        guide->ShowStep(UIGuideType::MainInterfaceUpgradeGuide, TutorialGuide::Look{kUpgradeBubble});
+    } else if (level == 4 && profile.GetUIGuideState(UIGuideType::LeftRoleGuide)) {
+        guide->ShowStep(
+            UIGuideType::LeftRoleGuide,
+            TutorialGuide::Look{kLeftRoleBubble, kLeftRoleBackdropLayer, kLeftRoleHeroCameraDepth});
+    }
 }
 
 void MainInterfaceControllor::Hide() {
