@@ -44,6 +44,8 @@ class CampaignPilot {
     // Touches the button when a finger could reach it; false when it could not.
     bool Tap(engine::World& world, engine::Node* button, const std::string& what, double now);
     void Key(int key, const std::string& what, double now);
+    // Presses the copy the tutorial shows (in either scene).
+    void OnGuide(engine::World& world, double now);
     void OnMainMenu(engine::World& world, double now);
     void OnCharacterBox(engine::World& world, double now);
     void OnLevelMap(engine::World& world, double now);
@@ -53,7 +55,9 @@ class CampaignPilot {
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
     bool UpgradeAffordable() const;
-    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable(); }
+    // A new player leaves the shop to the tutorial until it is over (it leads to the first upgrade).
+    bool WantsToShop() const { return !InTutorial() && (AffordableHero() != 0 || UpgradeAffordable()); }
+    static bool InTutorial();
     // The state the stuck check compares from frame to frame.
     std::string Signature() const;
 
@@ -76,6 +80,8 @@ class CampaignPilot {
     std::vector<int> levelsWon_;
     std::vector<Purchase> purchases_;
     int upgrades_ = 0;
+    // Tutorial copies pressed.
+    int guideSteps_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
     bool waitingForStrength_ = false;

@@ -58,6 +58,11 @@ bool Ready(const UIItemData* button, const engine::Node* buttonGO) {
     return button && !button->coolFlag && (!buttonGO || buttonGO->activeInHierarchy());
 }
 
+// A HUD button a player could reach: on screen (the tutorial brings some in one by one).
+bool OnScreen(const engine::Node* buttonGO) {
+    return !buttonGO || buttonGO->activeInHierarchy();
+}
+
 bool Stored(PlayerData::ItemType item) {
     return PlayerData::Instance().GetItemNum(item) > 0;
 }
@@ -252,6 +257,7 @@ void Autopilot::Steer() {
 
 void Autopilot::HoldLeft(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
+        if (!OnScreen(hud->leftBtnGO)) on = false;
         if (on && !left_) hud->LeftDown();
         if (!on && left_) hud->LeftUp();
     } else if (car_) {
@@ -263,6 +269,7 @@ void Autopilot::HoldLeft(bool on) {
 
 void Autopilot::HoldRight(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
+        if (!OnScreen(hud->rightBtnGO)) on = false;
         if (on && !right_) hud->RightDown();
         if (!on && right_) hud->RightUp();
     } else if (car_) {
@@ -389,6 +396,8 @@ void Autopilot::FireProp() {
         heldSince_ = now;
     }
     if (prop == 0 || PropLocked() || now - heldSince_ < reactionSeconds) return;
+    // The prop button is not there yet on the tutorial's first level: the prop waits for its step.
+    if (const GamePlayerUIControllor* hud = Hud(); hud && !OnScreen(hud->pickPropBtnGO)) return;
     bool fire = true;
     if (Locks(prop))
         fire = !BoxAhead(kLockClearReach);

@@ -6,7 +6,8 @@
 // then takes the nearest clear lane; when its prop slot is free it heads for the next prop box; it
 // fires what it holds (weapons when a rival is in reach, or after a short while, and always
 // before the next box or the finish) so that no prop is lost. Skill buttons are pressed only while
-// the player has the item stored: the autopilot never spends jewels.
+// the player has the item stored: the autopilot never spends jewels. A HUD button that is not on
+// screen (the tutorial's first level brings them in one by one) is not pressed.
 
 #include <vector>
 
