@@ -199,6 +199,7 @@ int GameSession::Prepare() {
     } else if (opts_.campaignRaces > 0) {
         campaign_ = std::make_unique<CampaignPilot>();
         pilot_ = std::make_unique<BoxPilot>();
+        pilot_->pressesGuide = false;
     } else if (game_ && (kind_ == SessionKind::Headless || kind_ == SessionKind::Bench || opts_.autopilot)) {
         // Nobody is at the keyboard: the end boxes are pressed through. A player in the window
         // presses them; with the autopilot the window runs a hands-off race.

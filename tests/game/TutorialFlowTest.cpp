@@ -27,15 +27,17 @@ class TutorialFlowTest : public gametest::ProgramTest {
         for (T done : {T::LevelInfoGuide, T::CharaterDetailGuide, T::GameEndingScoreNextGuide,
                        T::GameEndingScoreCloseGuide, T::LeftRoleGuide})
             EXPECT_FALSE(profile.GetUIGuideState(done)) << game::UIGuideTypeName(done);
-        for (T shown : {T::MainInterfaceUpgradeGuide, T::MainInterfaceStartGameGuide, T::GamePlayerUILeftGuide,
-                        T::GamePlayerUIRightGuide, T::GamePlayerUIUseCurPropGuide, T::GamePlayerUIUseFlyBmobGuide,
-                        T::GamePlayerUIUseSpeedupGuide, T::GamePlayerUIShowTextGuide, T::GameRebornGuide})
+        for (T shown :
+             {T::MainInterfaceUpgradeGuide, T::MainInterfaceStartGameGuide, T::GamePlayerUILeftGuide,
+              T::GamePlayerUIRightGuide, T::GamePlayerUIUseCurPropGuide, T::GamePlayerUIUseFlyBmobGuide,
+              T::GamePlayerUIUseSpeedupGuide, T::GamePlayerUIShowTextGuide, T::GameRebornGuide})
             EXPECT_TRUE(profile.GetUIGuideState(shown)) << game::UIGuideTypeName(shown);
     }
 };
 
 TEST_F(TutorialFlowTest, ANewPlayerPressesOnlyTheCopiesItIsShownToTheEndOfTheTutorial) {
-    const std::string script = Write("tutorial.script", R"(# a fresh profile, the guide's copies pressed as shown
+    const std::string script =
+        Write("tutorial.script", R"(# a fresh profile, the guide's copies pressed as shown
 0     wait button MainInterfaceStartGameGuideBtn
 +0.3  tap button MainInterfaceStartGameGuideBtn   # level 1: the guide points at Race
 +0    wait top LevelInfo                          # level 1's info opens by itself
@@ -101,7 +103,8 @@ TEST_F(TutorialFlowTest, ANewPlayerPressesOnlyTheCopiesItIsShownToTheEndOfTheTut
     ASSERT_EQ(lines.size(), 4u) << run.out;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(gametest::JsonField(lines[static_cast<size_t>(i)], "level"), std::to_string(i + 1));
-        EXPECT_EQ(gametest::JsonField(lines[static_cast<size_t>(i)], "won"), "true") << lines[static_cast<size_t>(i)];
+        EXPECT_EQ(gametest::JsonField(lines[static_cast<size_t>(i)], "won"), "true")
+            << lines[static_cast<size_t>(i)];
     }
     // Level 4's race was started with the lent fifth hero.
     game::PlayerData& profile = gametest::LoadProfileFrom(data);

@@ -99,12 +99,6 @@ void GuideCopy::CopyFrom(engine::Node* real) {
             hit->size = widget->size;
         }
     }
-    // Same size on screen: the real button's world scale in this copy's parent's frame.
-    const engine::Vec3 realScale = real->lossyScale();
-    const engine::Vec3 parentScale = node()->parent() ? node()->parent()->lossyScale() : engine::Vec3(1.f);
-    auto ratio = [](float a, float b) { return b != 0.f ? a / b : 1.f; };
-    node()->SetLocalScale(
-        engine::Vec3(ratio(realScale.x, parentScale.x), ratio(realScale.y, parentScale.y), 1.f));
     Follow();
 }
 
@@ -119,7 +113,15 @@ bool GuideCopy::TargetLocalPosition(engine::Vec3* out) const {
 
 void GuideCopy::Follow() {
     engine::Vec3 at(0.f);
-    if (TargetLocalPosition(&at)) node()->SetLocalPosition(at);
+    if (!TargetLocalPosition(&at)) return;
+    node()->SetLocalPosition(at);
+    // Same size on screen: the real button's world scale in this copy's parent's frame (a box
+    // that grows in takes its buttons with it).
+    const engine::Vec3 realScale = target->lossyScale();
+    const engine::Vec3 parentScale = node()->parent() ? node()->parent()->lossyScale() : engine::Vec3(1.f);
+    auto ratio = [](float a, float b) { return b != 0.f ? a / b : 1.f; };
+    node()->SetLocalScale(
+        engine::Vec3(ratio(realScale.x, parentScale.x), ratio(realScale.y, parentScale.y), 1.f));
 }
 
 void GuideCopy::LateUpdate() {

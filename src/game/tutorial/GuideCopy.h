@@ -23,7 +23,7 @@ class GuideCopy : public engine::Component {
 
     // Copies the look and hit area of `real` and moves over it; null clears the copy.
     void CopyFrom(engine::Node* real);
-    // Moves over the real button now.
+    // Moves over the real button now, at its size on screen.
     void Follow();
     // Where the real button is now, in the copy's parent's frame (false without a target).
     bool TargetLocalPosition(engine::Vec3* out) const;

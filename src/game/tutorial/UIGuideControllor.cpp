@@ -259,7 +259,8 @@ bool UIGuideControllor::Show(T type) {
     guideType = type;
     showing_ = true;
     node()->SetActive(true);
-    engine::Log::Info("UIGuide: step " + UIGuideTypeName(type) + " at level " + std::to_string(ChallengeLevel()));
+    engine::Log::Info("UIGuide: step " + UIGuideTypeName(type) + " at level " +
+                      std::to_string(ChallengeLevel()));
     CollectInfoEvent::SendEvent(
         static_cast<CollectInfoEvent::EventType>(kGuideEvent),
         {"UIGuide", UIGuideTypeName(type) + " max_level" + std::to_string(ChallengeLevel())});
