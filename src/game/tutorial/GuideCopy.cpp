@@ -17,6 +17,12 @@ namespace {
 // The real button's widgets are anchored in LateUpdate; a copy made before that frame has run
 // reads the places they are about to take.
 void ApplyAnchors(engine::Node* n) {
+    // The groups it sits in first (an anchored group carries its buttons), outermost first.
+    std::vector<engine::Node*> chain;
+    for (engine::Node* p = n->parent(); p; p = p->parent()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& c : (*it)->components())
+            if (auto* w = dynamic_cast<engine::UIWidget*>(c.get())) w->ApplyAnchor();
     for (engine::UIWidget* w : n->GetComponentsInChildren<engine::UIWidget>(true)) w->ApplyAnchor();
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/UIGuideControllor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -227,6 +228,7 @@ void UIGuideControllor::HidePanels() {
 
 void UIGuideControllor::KillHand() {
     engine::Tweens::Kill(kHandTweenId);
+    handTarget_ = nullptr;
     SetShown(HandGO, false);
 }
 
@@ -292,8 +294,20 @@ bool UIGuideControllor::Show(T type) {
     return true;
 }
 
+void UIGuideControllor::LateUpdate() {
+    // The hand swings beside the copy; a copy that followed its button elsewhere (a box sliding
+    // in, a group anchored late) takes the hand along.
+    if (!showing_ || !handTarget_ || !HandGO || !HandGO->activeSelf()) return;
+    const engine::Vec3 at = HandGO->parent()->InverseTransformPoint(handTarget_->position());
+    if (std::abs(at.x - handAt_.x) > 0.5f || std::abs(at.y - handAt_.y) > 0.5f)
+        ShowHandAnim(handDirection_, handTarget_);
+}
+
 void UIGuideControllor::ShowHandAnim(DirectionType direction, engine::Node* target) {
     if (!HandGO || !target) return;
+    handTarget_ = target;
+    handDirection_ = direction;
+    handAt_ = HandGO->parent()->InverseTransformPoint(target->position());
     engine::Tweens::Kill(kHandTweenId);
     HandGO->SetActive(true);
     const HandPlacement place = HandPlacementFor(direction);

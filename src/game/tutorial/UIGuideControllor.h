@@ -79,6 +79,7 @@ class UIGuideControllor : public UIBoxBase, public TutorialGuide {
 
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     // Box operations. Show turns the Back key off and activates the box (no animation); Hide is
     // the manager's HideModule; Back does nothing, so the Back key never closes a step.
@@ -143,6 +144,10 @@ class UIGuideControllor : public UIBoxBase, public TutorialGuide {
     engine::Routine IEShowAnim(UIGuideType type);
 
     bool showing_ = false;
+    // What the hand swings beside, from where, and the copy's place when it was put there.
+    engine::Node* handTarget_ = nullptr;
+    DirectionType handDirection_ = DirectionType::RightUp;
+    engine::Vec3 handAt_{0.f};
     // What a step's look changed, to put back when it closes.
     bool backdropMoved_ = false;
     int backdropLayer_ = 0;
