@@ -218,6 +218,10 @@ void MainInterfaceControllor::RunGuideHooks() {
         return;
     }
     if (!GlobalConst::SignInSettled()) return;
+    // A step points with the guide's own hand; the finger on Race would point elsewhere.
+    const bool upgrade = level == 3 && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide);
+    const bool leftRole = level == 4 && profile.GetUIGuideState(UIGuideType::LeftRoleGuide);
+    if (upgrade || leftRole) HideFingerGuide();
     const bool firstHeroAtOne = !modelAllStateIds.empty() && modelAllStateIds.front() == kFirstHeroFirstLevel;
     if (level == 3 && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide) && firstHeroAtOne) {
         // The upgrade is the first hero's: it comes to the front.
