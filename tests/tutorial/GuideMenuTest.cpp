@@ -124,6 +124,12 @@ TEST(GuidePassedLevel, TheScoreScreenLeadsToTheNextLevelOnceThenHome) {
     game::PlayerData& profile = state.Profile();
     EXPECT_EQ(game::GameEndingScoreControllor::PassedGuideStep(), UIGuideType::GameEndingScoreNextGuide);
     profile.SetUIGuideToFalse(UIGuideType::GameEndingScoreNextGuide);
+    profile.SetCurrentChallengeLevel(3);
+    EXPECT_EQ(game::GameEndingScoreControllor::PassedGuideStep(), UIGuideType::GameEndingScoreCloseGuide);
+    // Left pending past level 4 (the game was left on it), it does not come after every race.
+    profile.SetCurrentChallengeLevel(5);
+    EXPECT_EQ(game::GameEndingScoreControllor::PassedGuideStep(), UIGuideType::GamePlayerUIShowTextGuide);
+    profile.SetCurrentChallengeLevel(4);
     EXPECT_EQ(game::GameEndingScoreControllor::PassedGuideStep(), UIGuideType::GameEndingScoreCloseGuide);
     profile.SetUIGuideToFalse(UIGuideType::GameEndingScoreCloseGuide);
     EXPECT_EQ(game::GameEndingScoreControllor::PassedGuideStep(), UIGuideType::GamePlayerUIShowTextGuide);

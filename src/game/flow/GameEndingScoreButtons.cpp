@@ -97,12 +97,14 @@ engine::Routine GameEndingScoreControllor::ShowStartEffectIE() {
 
 UIGuideType GameEndingScoreControllor::PassedGuideStep() {
     // A passed level leads a new player on: the first time to the next level's info (step 6),
-    // then back to the main menu (step 7), where the next steps wait; step 7 is done once the
-    // player reaches level 4.
+    // then back to the main menu (step 7), where the next steps wait. Step 7 is done when it is
+    // taken at level 4; past level 4 the way home has nothing more to show, so a step left
+    // pending there (the game was left on it) does not come back after every race.
     PlayerData& profile = PlayerData::Instance();
     if (profile.GetUIGuideState(UIGuideType::GameEndingScoreNextGuide))
         return UIGuideType::GameEndingScoreNextGuide;
-    if (profile.GetUIGuideState(UIGuideType::GameEndingScoreCloseGuide))
+    if (profile.GetUIGuideState(UIGuideType::GameEndingScoreCloseGuide) &&
+        profile.GetCurrentChallengeLevel() <= kLastCloseGuideLevel)
         return UIGuideType::GameEndingScoreCloseGuide;
     return UIGuideType::GamePlayerUIShowTextGuide;
 }

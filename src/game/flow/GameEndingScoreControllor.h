@@ -131,8 +131,10 @@ class GameEndingScoreControllor : public UIBoxBase {
     void InitLevelMode();
     // Enables or disables the buttons and the Back key.
     void SetButtonEnable(bool enable);
+    // The highest challenge level the tutorial's close step shows at.
+    static constexpr int kLastCloseGuideLevel = 4;
     // The tutorial's step on a passed level: Next level (6) until it was taken once, then close
-    // (7) while it is pending; GamePlayerUIShowTextGuide for none.
+    // (7) while it is pending, up to level 4; GamePlayerUIShowTextGuide for none.
     static UIGuideType PassedGuideStep();
     // Shows that step over its button once the buttons take presses (a won level race with the
     // tutorial on, and no endless-mode unlock to tell of).
