@@ -116,6 +116,23 @@ TEST_F(TutorialFlowTest, ANewPlayerPressesOnlyTheCopiesItIsShownToTheEndOfTheTut
     ExpectTutorialOver(profile);
 }
 
+TEST_F(TutorialFlowTest, ACommandLineRacePlaysAsAReturningPlayerUnlessTheTutorialIsAskedFor) {
+    for (bool tutorial : {false, true}) {
+        std::vector<std::string> args = {"--headless", "--race", "1", "--autopilot", "--seed", "3", "--dev"};
+        if (tutorial) args.push_back("--tutorial");
+        gametest::ProgramRun run = RunProgram(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = run.JsonLines();
+        ASSERT_EQ(lines.size(), 1u) << run.out;
+        EXPECT_EQ(gametest::JsonField(lines[0], "won"), "true") << lines[0];
+        // With --tutorial the road's steps show (and the box pilot presses their copies).
+        for (const char* step :
+             {"GamePlayerUILeftGuide", "GamePlayerUIRightGuide", "GamePlayerUIUseCurPropGuide"})
+            EXPECT_EQ(run.err.find(std::string("UIGuide: step ") + step) != std::string::npos, tutorial)
+                << step;
+    }
+}
+
 TEST_F(TutorialFlowTest, TheCampaignFollowsTheTutorialAndEndsItByLevelFive) {
     const std::string data = (dir / "campaign").string();
     gametest::ProgramRun run = RunProgram(
