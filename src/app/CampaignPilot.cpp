@@ -8,6 +8,9 @@
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "game/activities/TurnplateAwardControllor.h"
+#include "game/activities/TurnplateControllor.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
@@ -189,6 +192,21 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::LevelInfo:
             OnLevelInfo(world, now);
             break;
+        case Box::Turnplate:
+            OnWheel(world, now);
+            break;
+        case Box::TurnplateAward:
+            if (auto* award = game::TurnplateAwardControllor::Instance)
+                if (Tap(world, award->goGetButton, "Get in the wheel's prize box", now)) ++wheelPrizes_;
+            break;
+        case Box::SignIn:
+            // Today's claim (or, claimed already, the button only closes the box).
+            Tap(world, world.Find("SignInSureBtn"), "the sign-in box's button", now);
+            break;
+        case Box::SignInReward:
+            if (Tap(world, world.Find("SignInRewardSureBtn"), "the sign-in reward box's button", now))
+                ++signIns_;
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -212,6 +230,12 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
     game::PlayerData& profile = game::PlayerData::Instance();
+    // Today's sign-in first, as a player collects the free reward.
+    engine::Node* signIn = menu->node()->FindDeep("SignInButton");
+    if (!game::GlobalConst::IsSignIn && signIn && signIn->activeInHierarchy()) {
+        Tap(world, signIn, "the main menu's sign-in button", now);
+        return;
+    }
     if (const int hero = InTutorial() ? 0 : AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -223,6 +247,12 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
             purchases_.push_back({hero + 1, profile.GetCurrentChallengeLevel()});
             raceType_ = hero / 100;
         }
+        return;
+    }
+    // The wheel's red dot says a spin is ready.
+    if (menu->TurnplateCountText && menu->TurnplateCountText->node()->parent()->activeInHierarchy() &&
+        menu->goTurnplate && menu->goTurnplate->activeInHierarchy()) {
+        Tap(world, menu->goTurnplate, "the wheel on the main menu (its red dot is lit)", now);
         return;
     }
     // The hero it races, upgraded through the character box, then the level map.
@@ -298,6 +328,16 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
         "Start on the level info of level " + std::to_string(info->levelId), now);
 }
 
+void CampaignPilot::OnWheel(engine::World& world, double now) {
+    auto* wheel = game::TurnplateControllor::Instance;
+    if (!wheel || wheel->bIsRolling) return;
+    if (wheel->isCanTurnplate) {
+        if (Tap(world, wheel->goStartTurnplateBt, "Spin on the wheel", now)) ++wheelSpins_;
+        return;
+    }
+    Tap(world, wheel->goCloseBtn, "close on the wheel", now);
+}
+
 void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
     auto* score = game::GameEndingScoreControllor::Instance;
     if (!score || !score->isButtonEnable) return;
@@ -328,7 +368,9 @@ std::string CampaignPilot::SummaryFields() const {
     char wait[64];
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
-         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
+         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
+         ",\"sign_ins\":" + std::to_string(signIns_) + ",\"wheel_spins\":" + std::to_string(wheelSpins_) +
+         ",\"wheel_prizes\":" + std::to_string(wheelPrizes_);
     s += ",\"tutorial_steps\":" + std::to_string(guideSteps_) +
          ",\"tutorial_over\":" + (game::PlayerData::Instance().GetIsUIGuideEnd() ? "true" : "false");
     return s;

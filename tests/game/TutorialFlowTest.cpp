@@ -8,7 +8,8 @@
 #include "game/profile/UIGuideType.h"
 
 // The tutorial played by the real program from a fresh profile, as a new player plays it: a
-// script presses only the copies the guide shows (and the buttons no step covers), the autopilot
+// script presses only the copies the guide shows (and the buttons no step covers: the sign-in, the
+// standings, the character box's Back), the autopilot
 // drives the races; a campaign does the same by itself.
 
 namespace {
@@ -67,7 +68,11 @@ TEST_F(TutorialFlowTest, ANewPlayerPressesOnlyTheCopiesItIsShownToTheEndOfTheTut
 +0    wait result
 +0    wait button GameEndingScoreCloseGuideBtn     # level 2 passed: back to the main menu
 +0.3  tap button GameEndingScoreCloseGuideBtn
-+0    wait button MainInterfaceUpgradeGuideBtn     # level 3: the first hero's refit
++0    wait button SignInSureBtn                    # today's sign-in comes first ...
++0.3  tap button SignInSureBtn
++0    wait button SignInRewardSureBtn
++0.3  tap button SignInRewardSureBtn
++0    wait button MainInterfaceUpgradeGuideBtn     # ... then level 3's refit of the first hero
 +0.3  tap button MainInterfaceUpgradeGuideBtn
 +0    wait button CharaterDetailGuideBtn
 +0.3  tap button CharaterDetailGuideBtn

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/PrefabRegistry.h"
+#include <ctime>
+
+#include "engine/WallClock.h"
+#include "engine/ui/UIButton.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/menu/MainInterfaceControllor.h"
+#include "game/profile/DateTimeText.h"
 #include "game/tutorial/TutorialBoxes.h"
 #include "game/tutorial/UIGuideControllor.h"
 #include "menu/MenuTestSupport.h"
@@ -19,21 +23,28 @@ struct TutorialTemplates {
     ~TutorialTemplates() { game::TutorialBoxes::UnregisterTemplates(); }
 };
 
-// A stand-in for the sign-in box: with it in the game, the steps that wait for today's sign-in wait.
-class SignInStandIn : public game::UIBoxBase {
-  public:
-    void Hide() override {
-        node()->SetActive(false);
-        if (auto* boxes = CurrentManager()) boxes->HideModule(Box::SignIn);
-    }
-};
-
 class GuideMenu : public menutest::MenuScene {
   protected:
     game::UIGuideControllor* guide() { return game::UIGuideControllor::Instance; }
-    void BootAt(int level) {
+    void BootAt(int level, bool signedIn = true) {
         profile().SetCurrentChallengeLevel(level);
+        if (signedIn) {
+            // Today's sign-in claimed an hour ago.
+            profile().SetSignInTimes(1);
+            profile().SetLastSignInDate(
+                game::DateTimeText::Format(static_cast<std::time_t>(engine::WallClock::NowSeconds()) - 3600));
+        }
         Boot();
+    }
+    // Clicks the live button of this name.
+    bool Press(const std::string& name) {
+        for (engine::UIButton* b : game.world->FindObjectsOfType<engine::UIButton>())
+            if (b->node()->name() == name && b->node()->activeInHierarchy()) {
+                b->Click();
+                game.Frames(2);
+                return true;
+            }
+        return false;
     }
 
     TutorialTemplates templates;
@@ -95,26 +106,17 @@ TEST_F(GuideMenu, APlayerWhoQuitsInTheMiddleFindsTheStepAgain) {
     EXPECT_FALSE(profile().GetIsUIGuideEnd());
 }
 
-class GuideMenuWithSignIn : public GuideMenu {
-  protected:
-    GuideMenuWithSignIn() {
-        engine::PrefabRegistry::Instance().Register("SignIn", [](engine::World& w) {
-            engine::Node* root = w.CreateNode("SignIn");
-            root->AddComponent<SignInStandIn>();
-            return root;
-        });
-    }
-    ~GuideMenuWithSignIn() override { engine::PrefabRegistry::Instance().Unregister("SignIn"); }
-};
-
-TEST_F(GuideMenuWithSignIn, TheUpgradeStepWaitsForTodaysSignInAndComesWhenItIsClaimed) {
-    BootAt(3);
-    // The main menu showed before the sign-in: no step yet.
+TEST_F(GuideMenu, TheUpgradeStepWaitsForTodaysSignInAndComesWhenItsRewardBoxCloses) {
+    BootAt(3, false);
+    // The main menu showed, then the sign-in box over it: no step yet.
+    EXPECT_EQ(boxes()->curBoxType, Box::SignIn);
     EXPECT_FALSE(guide()->IsShowing());
-    // The claim, then the reward box closing runs the main menu's hooks again.
-    game::GlobalConst::IsSignIn = true;
-    boxes()->HideModule(Box::SignIn);
-    game::MainInterfaceControllor::Instance->RunGuideHooks();
+    ASSERT_TRUE(Press("SignInSureBtn"));
+    game.Frames(20);
+    EXPECT_FALSE(guide()->IsShowing());
+    ASSERT_TRUE(Press("SignInRewardSureBtn"));
+    game.Frames(20);
+    // The reward box closing runs the main menu's hooks again: the upgrade step is not lost.
     ASSERT_TRUE(guide()->IsShowing());
     EXPECT_EQ(guide()->ShownStep(), UIGuideType::MainInterfaceUpgradeGuide);
 }

@@ -23,6 +23,7 @@
 #include "game/menu/MainInterfaceBox.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
+#include "game/menu/SignInControllor.h"
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/TutorialGuide.h"
@@ -209,6 +210,9 @@ void MainInterfaceControllor::RunGuideHooks() {
     if (levelFingerGuide)
         levelFingerGuide->SetEnabled(guide != nullptr && !PlayerData::Instance().GetIsUIGuideEnd());
     if (!guide || !node()->activeInHierarchy() || guide->IsShowing()) return;
+    // The sign-in box is about to open (or open) for today's claim: its reward box runs the
+    // hooks again when it closes.
+    if (SignInControllor::ClaimPending()) return;
     PlayerData& profile = PlayerData::Instance();
     const int level = profile.GetCurrentChallengeLevel();
     if (GlobalConst::StartGameGuideEnabled()) {

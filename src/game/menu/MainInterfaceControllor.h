@@ -155,7 +155,8 @@ class MainInterfaceControllor : public UIBoxBase {
     // The main menu's tutorial steps, when the tutorial runs and no step shows yet: the level
     // button on the first level (step 3); after today's sign-in, the first hero's upgrade on level 3
     // (step 2) and the turn to the fifth hero on level 4 (step 14). Run when the menu shows and
-    // again when the sign-in's reward box closes.
+    // again when the sign-in reward box closes (while the claim is offered or its rewards are on
+    // screen, nothing runs).
     void RunGuideHooks();
     // Shows and hides the buttons by the build variant and runs the activity button's shake.
     void SetBtnOnlineControl();
