@@ -69,12 +69,12 @@ left      0  1  3  1500
 right     0  1  3  1800
 prop      0  1  3  2400
 next      0  1  3  4000
-info2     1  0  3  600
+info2     1  0  3  900
 flybomb   1  2  3  1500
 speedup   1  2  3  2400
 close     2  3  3  4500
-upgrade   2  0  3  600
-refit     2  0  3  900
+upgrade   2  0  3  900
+refit     2  0  3  1200
 leftrole  3  0  3  600
 race5     3  0  3  900
 info4     3  0  3  1200
