@@ -184,7 +184,10 @@ void UIGuideControllor::Awake() {
 void UIGuideControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     if (TutorialGuide::Current == this) TutorialGuide::Current = nullptr;
-    RestoreLook();
+    // The backdrop and the hero camera go with the scene; nothing is put back.
+    backdropMoved_ = false;
+    heroCameraMoved_ = false;
+    heroCamera_ = nullptr;
 }
 
 void UIGuideControllor::Init() {
