@@ -6,6 +6,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/activities/ActivityBoxes.h"
 #include "game/activities/TurnplateBoxes.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
@@ -32,6 +33,7 @@ void ResetProcessState() {
     InstallProgressCheckers();
     // The menu scene registers the boxes of the folders above it through these.
     BoxTemplateHooks::Add("Turnplate", TurnplateBoxes::RegisterTemplates);
+    BoxTemplateHooks::Add("Activities", ActivityBoxes::RegisterTemplates);
 }
 
 }  // namespace game

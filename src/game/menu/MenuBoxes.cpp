@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/PrefabRegistry.h"
+#include "game/menu/AchievementBox.h"
 #include "game/menu/CharacterDetailBox.h"
 #include "game/menu/ComplainBox.h"
+#include "game/menu/ConvertCenterBox.h"
+#include "game/menu/DailyMissionBox.h"
 #include "game/menu/ExitGameBox.h"
 #include "game/menu/KestranZhaohuanBox.h"
 #include "game/menu/LevelInfoBox.h"
@@ -41,6 +44,9 @@ void MenuBoxes::RegisterTemplates() {
         {T::SignIn, BuildSignIn},
         {T::SignInReward, BuildSignInReward},
         {T::Strength, BuildStrength},
+        {T::Achievement, BuildAchievement},
+        {T::DailyMission, BuildDailyMission},
+        {T::ConvertCenter, BuildConvertCenter},
         // clang-format on
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);

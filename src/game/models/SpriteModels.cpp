@@ -1,6 +1,7 @@
 #include "game/models/SpriteModels.h"
 
 #include "engine/ui/SpriteLibrary.h"
+#include "game/models/sprites/ActivitySprites.h"
 #include "game/models/sprites/BadgeSprites.h"
 #include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/HeroSprites.h"
@@ -27,6 +28,7 @@ void SpriteModels::Register() {
     sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
     sprites::TurnplateSprites::Register(library);
+    sprites::ActivitySprites::Register(library);
 }
 
 }  // namespace game
