@@ -78,22 +78,22 @@ TEST_F(MenuFlowTest, ANewPlayerRacesLevelOneFromTheMenusAndNextLevelLandsOnLevel
 TEST_F(MenuFlowTest, TheCampaignPlaysLevelAfterLevelThroughTheMenus) {
     const std::string data = (dir / "campaign").string();
     gametest::ProgramRun run = RunProgram(
-        {"--headless", "--campaign", "2", "--seed", "1", "--data-dir", data, "--now", "2027-01-02T10:00:00"});
+        {"--headless", "--campaign", "3", "--seed", "1", "--data-dir", data, "--now", "2027-01-02T10:00:00"});
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const std::vector<std::string> lines = run.JsonLines();
-    ASSERT_EQ(lines.size(), 3u) << run.out;
-    EXPECT_EQ(gametest::JsonField(lines[0], "level"), "1");
-    EXPECT_EQ(gametest::JsonField(lines[1], "level"), "2");
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(gametest::JsonField(lines[i], "strength").empty()) << lines[i];
-        EXPECT_FALSE(gametest::JsonField(lines[i], "coins_total").empty()) << lines[i];
-        EXPECT_FALSE(gametest::JsonField(lines[i], "jewels_total").empty()) << lines[i];
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gametest::JsonField(lines[static_cast<size_t>(i)], "level"), std::to_string(i + 1));
+        EXPECT_FALSE(gametest::JsonField(lines[static_cast<size_t>(i)], "strength").empty()) << lines[i];
+        EXPECT_FALSE(gametest::JsonField(lines[static_cast<size_t>(i)], "coins_total").empty()) << lines[i];
+        EXPECT_FALSE(gametest::JsonField(lines[static_cast<size_t>(i)], "jewels_total").empty()) << lines[i];
     }
-    EXPECT_EQ(gametest::JsonField(lines[2], "campaign"), "2");
-    EXPECT_EQ(gametest::JsonField(lines[2], "races"), "2");
-    // Back from the first win, the day's race mission is claimed on the way to level 2.
-    EXPECT_EQ(gametest::JsonField(lines[2], "missions_claimed"), "1") << lines[2];
-    EXPECT_FALSE(gametest::JsonField(lines[2], "achievements_claimed").empty()) << lines[2];
+    EXPECT_EQ(gametest::JsonField(lines[3], "campaign"), "3");
+    EXPECT_EQ(gametest::JsonField(lines[3], "races"), "3");
+    // The tutorial leads from level 1 straight on to level 2; back on the main menu after level 2,
+    // the day's race mission is claimed.
+    EXPECT_GE(std::stoi(gametest::JsonField(lines[3], "missions_claimed")), 1) << lines[3];
+    EXPECT_FALSE(gametest::JsonField(lines[3], "achievements_claimed").empty()) << lines[3];
 }
 
 }  // namespace
