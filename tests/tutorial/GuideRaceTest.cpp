@@ -10,9 +10,12 @@
 #include "game/props/GuideItem.h"
 #include "game/props/PropControl.h"
 #include "game/props/TutorialGuide.h"
+#include "game/services/PlatformSetting.h"
 #include "game/tutorial/GuideCopy.h"
 #include "game/tutorial/TutorialBoxes.h"
 #include "game/tutorial/UIGuideControllor.h"
+#include "game/ui/FingerGuideEffect.h"
+#include "game/ui/GlobalConst.h"
 #include "hud/HudRace.h"
 
 // The tutorial's race steps on a race scene with its real boxes: the road triggers, the HUD's
@@ -250,6 +253,37 @@ TEST(GuideWithoutTutorial, ARaceWithoutTheGuideShowsEveryButtonAndNoStep) {
     race.Step();
     EXPECT_TRUE(item->node()->activeSelf());
     EXPECT_FALSE(race.data().IsPause());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FingerGuide, PlaysOnlyWhereTheBuildLetsFingerGuidesPlayUnlessToldToIgnoreIt) {
+    hudtest::HudRace race(1, 1);
+    game::PlatformSetting* platform = game::PlatformSetting::Instance();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_FALSE(game::GlobalConst::FirstIn);
+    engine::Node* button = race.world().CreateNode("Button");
+    button->SetActive(false);
+    auto* finger = button->AddComponent<game::FingerGuideEffect>();
+    platform->playFingerGuide = false;
+    button->SetActive(true);
+    race.Step();
+    EXPECT_FALSE(finger->Playing());
+    button->SetActive(false);
+    finger->IgnoreVisibleConfig = true;
+    button->SetActive(true);
+    race.Step();
+    EXPECT_TRUE(finger->Playing());
+    ASSERT_NE(button->Find(game::FingerGuideEffect::kFingerNode), nullptr);
+    // The finger swings between its two places.
+    const engine::Vec3 first = finger->Finger->localPosition();
+    race.Seconds(0.3f);
+    EXPECT_NE(finger->Finger->localPosition(), first);
+    button->SetActive(false);
+    EXPECT_FALSE(finger->Playing());
+    platform->playFingerGuide = true;
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ bool UIGuideControllor::Show(T type) {
     engine::Log::Info("UIGuide: step " + UIGuideTypeName(type) + " at level " +
                       std::to_string(ChallengeLevel()));
     CollectInfoEvent::SendEvent(
-        static_cast<CollectInfoEvent::EventType>(kGuideEvent),
+        CollectInfoEvent::EventType::Guide,
         {"UIGuide", UIGuideTypeName(type) + " max_level" + std::to_string(ChallengeLevel())});
     SetShown(parts.panel, true);
     if (parts.copy) {

@@ -45,8 +45,6 @@ class UIGuideControllor : public UIBoxBase, public TutorialGuide {
     // The icon fly-in of the steering steps: a wait, the move, a wait.
     static constexpr float kFlyWaitSeconds = 0.5f;
     static constexpr float kFlySeconds = 0.5f;
-    // The analytics event of a shown step.
-    static constexpr int kGuideEvent = 36;
 
     // One step's parts: its panel (named after the step's panel field) and the copy of its button.
     struct StepParts {
