@@ -8,6 +8,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -514,6 +515,11 @@ engine::Routine UIGuideControllor::IEShowAnim(T type) {
     iconTran->SetLocalPosition(iconPos);
     copy->following = true;
     if (hit) hit->SetEnabled(true);
+    // The keyboard's focus marker went to the copy where it started; it follows it home.
+    if (PublicSceneObject* input = PublicSceneObject::Existing()) {
+        auto* button = iconTran->GetComponent<engine::UIButton>();
+        if (button && input->focusPoint.curFocusItem == button) input->focusPoint.SetCurrentFocusItem(button);
+    }
     SetShown(BubbleTran, bubble);
     ShowHandAnim(type == T::GamePlayerUIRightGuide ? DirectionType::LeftDown : DirectionType::RightDown,
                  iconTran);
