@@ -80,6 +80,12 @@ TEST_F(FirstLevel, TheRoadStepsBringTheHudsButtonsInOneByOne) {
     for (const char* hidden :
          {"LeftBtn", "RightBtn", "PropBtn", "PauseBtn", "SpeedUpBtn", "FlyBombBtn", "ShieldBtn"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
+    // Nor do their keys act before their steps.
+    engine::Input::PushKey(engine::KeyCode::LeftArrow, true);
+    race.Step(2);
+    EXPECT_FALSE(race.hud()->isLeft);
+    engine::Input::PushKey(engine::KeyCode::LeftArrow, false);
+    race.Step();
 
     // Steer left: the race waits on the step, the copy lies over the (hidden) left button.
     Trigger(GameGuideStep::Left);

@@ -80,18 +80,20 @@ void GamePlayerUIControllor::InstallRaceKeys() {
         GamePlayerUIControllor* hud = Instance;
         if (!hud || !hud->IsActiveAndEnabled()) return;
         using K = PublicSceneObject::KeyOrder;
+        // A key does what its button does, once the button is there (the tutorial's first level
+        // brings them in one by one).
         switch (key) {
             case K::Up:
-                hud->UsePropOnClick();
+                if (Shown(hud->pickPropBtnGO)) hud->UsePropOnClick();
                 break;
             case K::LeftDown:
-                hud->LeftDown();
+                if (Shown(hud->leftBtnGO)) hud->LeftDown();
                 break;
             case K::LeftUp:
                 hud->LeftUp();
                 break;
             case K::RightDown:
-                hud->RightDown();
+                if (Shown(hud->rightBtnGO)) hud->RightDown();
                 break;
             case K::RightUp:
                 hud->RightUp();
