@@ -157,6 +157,7 @@ def main():
     ap.add_argument("--no-campaign", action="store_true")
     ap.add_argument("--idle-only", action="store_true", help="only the idle races (the quick check)")
     ap.add_argument("--markdown", help="also write the report to this file")
+    ap.add_argument("--json", help="write every race's result line and the campaigns to this file")
     ap.add_argument("--check", action="store_true",
                     help="exit 1 when idle play wins from level 3 on or a campaign does not pass every level")
     opts = ap.parse_args()
@@ -263,6 +264,9 @@ def main():
             problems.append("campaign seed %d does not pass level(s) %s" % (camp["seed"], missing))
     problems += failures
 
+    if opts.json:
+        with open(opts.json, "w") as f:
+            json.dump({"races": [dict(r, pilot=k[0]) for k, r in sorted(runs.items())], "campaigns": camps}, f)
     report = render(opts, levels, seeds, rows, camps)
     print(report)
     if opts.markdown:
