@@ -113,38 +113,35 @@ def num(x, fmt="%.1f"):
 
 
 def campaign_by_level(camp, levels):
-    """Per level of one campaign: the hero of the first attempt, the attempts, what was earned."""
-    per = {}
+    """Per level of one campaign, up to the race that passed the last level (it plays on after
+    that): the hero of the first try, the tries, what was earned."""
     last_level = max(levels)
-    passed_all_at = None
-    waits = 0
-    for i, r in enumerate(camp["races"]):
-        lv = r["level"]
-        entry = per.setdefault(lv, {"hero": r["hero"], "tries": 0, "won": False, "coins": 0, "jewels": 0})
+    races = camp["races"]
+    passed_at = next((i for i, r in enumerate(races) if r["won"] and r["level"] == last_level), None)
+    upto = races if passed_at is None else races[:passed_at + 1]
+    per = {}
+    for r in upto:
+        entry = per.setdefault(r["level"], {"hero": r["hero"], "tries": 0, "won": False, "coins": 0, "jewels": 0})
         entry["tries"] += 1
         entry["coins"] += r.get("coins", 0)
         entry["jewels"] += r.get("jewels", 0)
-        if r["won"]:
-            entry["won"] = True
-        if passed_all_at is None:
-            if r["won"] and lv == last_level:
-                passed_all_at = i
-            # No strength left after a race: the next one waited for the regeneration.
-            elif r.get("strength", 1) == 0:
-                waits += 1
+        entry["won"] = entry["won"] or r["won"]
     camp["passed_all"] = all(per.get(lv, {}).get("won") for lv in levels)
-    camp["waits"] = waits
-    camp["races_to_pass"] = None if passed_all_at is None else passed_all_at + 1
+    # No strength left after a race: the next one waited for the regeneration.
+    camp["waits"] = sum(1 for r in upto[:-1] if r.get("strength", 1) == 0)
+    camp["races_to_pass"] = None if passed_at is None else passed_at + 1
     camp["per_level"] = per
     return per
 
 
-def affordable_levels(camp):
-    """The level at which the campaign bought each hero (it buys the cheapest as soon as it can)."""
+def affordable_levels(camp, last_level):
+    """The level at which the campaign bought each hero (it buys the cheapest as soon as it can),
+    up to the last level of the run (a campaign plays on past it)."""
     bought = {}
     if camp["summary"]:
         for b in camp["summary"].get("heroes_bought", []):
-            bought.setdefault(b["hero"] // 100, b["at_level"])
+            if b["at_level"] <= last_level:
+                bought.setdefault(b["hero"] // 100, b["at_level"])
     return bought
 
 
@@ -331,20 +328,31 @@ def render(opts, levels, seeds, rows, camps):
                "largest gap to the leader %s s." % (pct(overall("idle")), pct(overall("auto")), pct(overall("best")),
                                                   pct(overall("casual")),
                                                   num(max([r["gap"] for r in rows] or [0.0]))))
+    early = [r["auto"] for r in rows if r["level"] <= 10 and r.get("auto") is not None]
+    late_idle = [r["idle"] for r in rows if r["level"] >= FIRST_IDLE_LOSS_LEVEL and r.get("idle") is not None]
+    best = [r["best"] for r in rows if r.get("best") is not None]
+    out.append("")
+    out.append("Against the curve: idle from level %d %s; autopilot 101 on levels 1-10 %s; autopilot with the "
+               "campaign's hero %s, its lowest level %s; levels whose gap to the leader reaches 10 s: %s." % (
+                   FIRST_IDLE_LOSS_LEVEL, pct(sum(late_idle) / len(late_idle)) if late_idle else "—",
+                   pct(sum(early) / len(early)) if early else "—", pct(sum(best) / len(best)) if best else "—",
+                   pct(min(best)) if best else "—",
+                   ", ".join(str(r["level"]) for r in rows if r["gap"] >= 10.0) or "none"))
     if camps:
         out.append("")
         out.append("Campaigns from a fresh profile (`--campaign`, `--now %s`):" % CAMPAIGN_NOW)
         out.append("")
         out.append("| seed | passed every level | races to pass | strength waits | heroes bought at level | "
-                   "upgrades | coins earned |")
+                   "hero on the last level | coins earned |")
         out.append("|---|---|---|---|---|---|---|")
         for c in camps:
-            s = c["summary"] or {}
-            bought = affordable_levels(c)
-            heroes = ", ".join("%d00: %d" % (t, lv) for t, lv in sorted(bought.items())) or "none"
-            out.append("| %d | %s | %s | %d | %s | %s | %s |" % (
+            bought = affordable_levels(c, max(levels))
+            heroes = ", ".join("%d01: %d" % (t, lv) for t, lv in sorted(bought.items())) or "none"
+            upto = c["races"][:c["races_to_pass"]] if c["races_to_pass"] else c["races"]
+            last = next((r["hero"] for r in reversed(upto) if r["level"] == max(levels)), None)
+            out.append("| %d | %s | %s | %d | %s | %s | %d |" % (
                 c["seed"], "yes" if c["passed_all"] else "no", num(c["races_to_pass"], "%d"), c["waits"], heroes,
-                s.get("upgrades", "—"), s.get("coins_earned", "—")))
+                last or "—", sum(r.get("coins", 0) for r in upto)))
     return "\n".join(out)
 
 
