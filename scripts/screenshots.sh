@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
 # speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
-# score screen and the mission board at the end of a time trial, each at 1280 x 720 and at
+# score screen and the mission board at the end of a time trial, the menus (main menu, level map,
+# level info, heroes, settings, sign-in and its reward, strength), each at 1280 x 720 and at
 # 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
 # autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
 # takes the same pictures.
@@ -47,6 +48,9 @@ levelmap   0   1  1200  1
 levelinfo  0   1  1200  1
 heroes     0   1  1200  1
 settings   0   1  1200  1
+signin     0   1  1200  1
+signinreward 0 1  1800  1
+strength   0   1  1200  1
 "
 HERO=101
 

@@ -178,6 +178,14 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::LevelInfo:
             OnLevelInfo(world, now);
             break;
+        case Box::SignIn:
+            // Today's claim (or, claimed already, the button only closes the box).
+            Tap(world, world.Find("SignInSureBtn"), "the sign-in box's button", now);
+            break;
+        case Box::SignInReward:
+            if (Tap(world, world.Find("SignInRewardSureBtn"), "the sign-in reward box's button", now))
+                ++signIns_;
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -190,6 +198,12 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
     game::PlayerData& profile = game::PlayerData::Instance();
+    // Today's sign-in first, as a player collects the free reward.
+    engine::Node* signIn = menu->node()->FindDeep("SignInButton");
+    if (!game::GlobalConst::IsSignIn && signIn && signIn->activeInHierarchy()) {
+        Tap(world, signIn, "the main menu's sign-in button", now);
+        return;
+    }
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -306,7 +320,8 @@ std::string CampaignPilot::SummaryFields() const {
     char wait[64];
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
-         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
+         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
+         ",\"sign_ins\":" + std::to_string(signIns_);
     return s;
 }
 

@@ -4,8 +4,9 @@
 // autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
-// the hero it races. Without strength it waits on the level info for the regeneration. When
-// nothing it can press changes anything for a minute of game time it gives up and says where.
+// the hero it races. It claims the day's sign-in on the main menu and whenever the box shows. Without
+// strength it waits on the level info for the regeneration. When nothing it can press changes anything for a
+// minute of game time it gives up and says where.
 
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ class CampaignPilot {
     int upgrades_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
+    // Sign-in claims pressed.
+    int signIns_ = 0;
     bool waitingForStrength_ = false;
     double waitStarted_ = 0.0;
 };

@@ -25,6 +25,7 @@
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/SettingControllor.h"
+#include "game/profile/DateTimeText.h"
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
@@ -53,10 +54,17 @@ class MainMenuTest : public menutest::MenuScene {
         engine::Input::PushKey(key, false);
         game.Frames(15);
     }
+    // Today's sign-in claimed an hour ago.
+    void SignedInToday() {
+        profile().SetSignInTimes(1);
+        profile().SetLastSignInDate(
+            game::DateTimeText::Format(static_cast<std::time_t>(engine::WallClock::Now() - 3600)));
+    }
 };
 
 TEST_F(MainMenuTest, EndlessOpensTheLockTipBelowTheUnlockLevelAndTheEndlessRaceAtIt) {
     profile().SetCurrentChallengeLevel(7);
+    SignedInToday();  // else the landing offers today's sign-in over the menu
     Boot();
     ASSERT_EQ(game::GlobalConst::UnlockWujinLevel(), 8);
     ASSERT_EQ(boxes()->curBoxType, T::MainInterface);
@@ -136,11 +144,11 @@ TEST_F(MainMenuTest, RedDotsCountAndHideAtZero) {
 
 TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNothing) {
     Boot();
-    for (const char* hidden :
-         {"SignInButton", "TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
-          "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
+    for (const char* hidden : {"TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
+                               "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
         EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton"})
+    for (const char* shown :
+         {"SettingButton", "CharactersButton", "SignInButton", "LevelGameButton", "ClassicGameButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);
@@ -149,10 +157,9 @@ TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNoth
 
     engine::LogCapture log;
     menu()->SmashEggOnClick();
-    menu()->SignInOnclick();
     game.Frames(5);
     EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
-    EXPECT_EQ(log.Count("ShowModule: no box"), 2);
+    EXPECT_EQ(log.Count("ShowModule: no box"), 1);
     // The menu still answers: Back opens the exit box.
     PressKey(engine::KeyCode::Escape);
     EXPECT_EQ(boxes()->curBoxType, T::ExitGame);
@@ -259,6 +266,7 @@ std::vector<std::string> NavigableNames() {
 
 TEST_F(MainMenuTest, TheKeyboardStaysInTheTopBoxAndWorksTheSettings) {
     profile().SetCurrentChallengeLevel(6);  // the map does not open a level by itself
+    SignedInToday();
     Boot();
     // The level map lies over the main menu on the same layer: only its buttons are walked.
     Press("LevelGameButton");

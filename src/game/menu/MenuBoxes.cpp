@@ -14,6 +14,9 @@
 #include "game/menu/MainInterfaceBox.h"
 #include "game/menu/PropertyDisplayBox.h"
 #include "game/menu/SettingBox.h"
+#include "game/menu/SignInBox.h"
+#include "game/menu/SignInRewardBox.h"
+#include "game/menu/StrengthBox.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -35,6 +38,9 @@ void MenuBoxes::RegisterTemplates() {
         {T::Setting, BuildSetting},
         {T::ExitGame, BuildExitGame},
         {T::Complain, BuildComplain},
+        {T::SignIn, BuildSignIn},
+        {T::SignInReward, BuildSignInReward},
+        {T::Strength, BuildStrength},
         // clang-format on
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);
