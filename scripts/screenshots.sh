@@ -2,7 +2,8 @@
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
 # speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
 # score screen and the mission board at the end of a time trial, the menus (main menu, level map,
-# level info, heroes, settings, sign-in and its reward, strength), each at 1280 x 720 and at
+# level info, heroes, settings, sign-in and its reward, strength, the lucky wheel at rest, spinning
+# and its prize box), each at 1280 x 720 and at
 # 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
 # autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
 # takes the same pictures.
@@ -51,6 +52,9 @@ settings   0   1  1200  1
 signin     0   1  1200  1
 signinreward 0 1  1800  1
 strength   0   1  1200  1
+wheel      0   1  1200  1
+wheelspin  0   1  1200  1
+wheelprize 0   1  1500  1
 "
 HERO=101
 

@@ -8,6 +8,9 @@
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "game/activities/TurnplateAwardControllor.h"
+#include "game/activities/TurnplateControllor.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
@@ -178,6 +181,13 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::LevelInfo:
             OnLevelInfo(world, now);
             break;
+        case Box::Turnplate:
+            OnWheel(world, now);
+            break;
+        case Box::TurnplateAward:
+            if (auto* award = game::TurnplateAwardControllor::Instance)
+                if (Tap(world, award->goGetButton, "Get in the wheel's prize box", now)) ++wheelPrizes_;
+            break;
         case Box::SignIn:
             // Today's claim (or, claimed already, the button only closes the box).
             Tap(world, world.Find("SignInSureBtn"), "the sign-in box's button", now);
@@ -215,6 +225,12 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
             purchases_.push_back({hero + 1, profile.GetCurrentChallengeLevel()});
             raceType_ = hero / 100;
         }
+        return;
+    }
+    // The wheel's red dot says a spin is ready.
+    if (menu->TurnplateCountText && menu->TurnplateCountText->node()->parent()->activeInHierarchy() &&
+        menu->goTurnplate && menu->goTurnplate->activeInHierarchy()) {
+        Tap(world, menu->goTurnplate, "the wheel on the main menu (its red dot is lit)", now);
         return;
     }
     // The hero it races, upgraded through the character box, then the level map.
@@ -290,6 +306,16 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
         "Start on the level info of level " + std::to_string(info->levelId), now);
 }
 
+void CampaignPilot::OnWheel(engine::World& world, double now) {
+    auto* wheel = game::TurnplateControllor::Instance;
+    if (!wheel || wheel->bIsRolling) return;
+    if (wheel->isCanTurnplate) {
+        if (Tap(world, wheel->goStartTurnplateBt, "Spin on the wheel", now)) ++wheelSpins_;
+        return;
+    }
+    Tap(world, wheel->goCloseBtn, "close on the wheel", now);
+}
+
 void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
     auto* score = game::GameEndingScoreControllor::Instance;
     if (!score || !score->isButtonEnable) return;
@@ -321,7 +347,8 @@ std::string CampaignPilot::SummaryFields() const {
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
          ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
-         ",\"sign_ins\":" + std::to_string(signIns_);
+         ",\"sign_ins\":" + std::to_string(signIns_) + ",\"wheel_spins\":" + std::to_string(wheelSpins_) +
+         ",\"wheel_prizes\":" + std::to_string(wheelPrizes_);
     return s;
 }
 

@@ -4,9 +4,10 @@
 // autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
 // it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
-// the hero it races. It claims the day's sign-in on the main menu and whenever the box shows. Without
-// strength it waits on the level info for the regeneration. When nothing it can press changes anything for a
-// minute of game time it gives up and says where.
+// the hero it races. It claims the day's sign-in on the main menu and whenever the box shows, and
+// spins the lucky wheel whenever its red dot is lit. Without strength it waits on the level info
+// for the regeneration. When nothing it can press changes anything for a minute of game time it
+// gives up and says where.
 
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    void OnWheel(engine::World& world, double now);
     // The cheapest hero not owned that the balances cover (0: none).
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
@@ -82,6 +84,8 @@ class CampaignPilot {
     // Sign-in claims pressed.
     int signIns_ = 0;
     bool waitingForStrength_ = false;
+    int wheelSpins_ = 0;
+    int wheelPrizes_ = 0;
     double waitStarted_ = 0.0;
 };
 

@@ -6,9 +6,11 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/activities/TurnplateBoxes.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/BoxTemplateHooks.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
 
@@ -28,6 +30,8 @@ void ResetProcessState() {
     PublicSceneObject::ComputeGridSize(1280, 720);
     CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
+    // The menu scene registers the boxes of the folders above it through these.
+    BoxTemplateHooks::Add("Turnplate", TurnplateBoxes::RegisterTemplates);
 }
 
 }  // namespace game

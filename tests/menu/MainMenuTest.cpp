@@ -144,11 +144,11 @@ TEST_F(MainMenuTest, RedDotsCountAndHideAtZero) {
 
 TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNothing) {
     Boot();
-    for (const char* hidden : {"TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
-                               "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
+    for (const char* hidden : {"AchieveButton", "MissionButton", "ConversionButton", "ActivityButton",
+                               "ExchangeActivityButton", "SmashEggButton"})
         EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    for (const char* shown :
-         {"SettingButton", "CharactersButton", "SignInButton", "LevelGameButton", "ClassicGameButton"})
+    for (const char* shown : {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton",
+                              "LevelGameButton", "ClassicGameButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);

@@ -2,14 +2,15 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "game/models/sprites/BadgeSprites.h"
+#include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/HeroSprites.h"
 #include "game/models/sprites/HudSprites.h"
 #include "game/models/sprites/ItemSprites.h"
 #include "game/models/sprites/LevelSprites.h"
-#include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
+#include "game/models/sprites/TurnplateSprites.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void SpriteModels::Register() {
     sprites::ScoreSprites::Register(library);
     sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
+    sprites::TurnplateSprites::Register(library);
 }
 
 }  // namespace game
