@@ -4,7 +4,8 @@ hero, by the casual driver, and a campaign through the menus from a fresh profil
 one table per level.
 
     python3 tools/balance.py [--game build/release/mecharally] [--seeds 3] [--levels 1-32]
-                             [--jobs 6] [--no-campaign] [--idle-only] [--markdown FILE] [--check]
+                             [--jobs 6] [--no-campaign] [--idle-only] [--markdown FILE] [--json FILE]
+                             [--check]
 
 Every race is its own game process (at most --jobs side by side) on a throw-away profile; the
 campaign plays on a fresh profile folder in a temporary directory that is removed afterwards.
@@ -178,7 +179,7 @@ def main():
             plan.append(("casual", lv, s, START_HERO))
             for h in HEROES:
                 plan.append(("auto", lv, s, h))
-    futures = {jobs.submit(race, opts.game, lv, s, h, "idle" if k == "idle" else k): (k, lv, s, h)
+    futures = {jobs.submit(race, opts.game, lv, s, h, k): (k, lv, s, h)
                for (k, lv, s, h) in plan}
     camp_futures = []
     if campaign_on:
