@@ -82,6 +82,8 @@ std::string HelpText() {
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
            "                      held prop, the skill buttons)\n"
+           "  --casual            with --autopilot: drive as a less able player would (sees traffic\n"
+           "                      late, turns late, fires props at random moments, no skills)\n"
            "  --script FILE       scripted presses, one per line: TIME ACTION KIND NAME\n"
            "                        TIME    seconds of game time from the start (12.5), or after\n"
            "                                the line before (+0.5)\n"
@@ -237,6 +239,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.hero = static_cast<int>(n);
         } else if (a == "--autopilot") {
             out.autopilot = true;
+        } else if (a == "--casual") {
+            out.casual = true;
         } else if (a == "--script") {
             const char* v = value(a);
             if (!v) return false;
@@ -335,6 +339,10 @@ bool CheckCombination(const Options& out, std::string& error) {
         error =
             "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
             "--endless, --soak, --hero, --autopilot or --script";
+        return false;
+    }
+    if (out.casual && !out.autopilot && out.soakRaces == 0) {
+        error = "--casual says how the autopilot drives: add --autopilot";
         return false;
     }
     // A script may drive the menus; a hero or the autopilot need a race to drive in.

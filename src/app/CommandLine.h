@@ -38,6 +38,8 @@ struct Options {
     bool endless = false;
     int hero = 0;
     bool autopilot = false;
+    // `--casual`: the autopilot drives as a less able player (late turns, props fired at random).
+    bool casual = false;
     std::string scriptFile;
     // `--soak N`: N autopiloted races over random levels, heroes and seeds (0: no soak).
     int soakRaces = 0;

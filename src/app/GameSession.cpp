@@ -353,8 +353,10 @@ void GameSession::OnSceneLoaded(const std::string& name) {
         request.seed = seed_;
         watcher_.SetRequest(request);
     }
-    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
-        world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench) {
+        auto* pilot = world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+        if (opts_.casual) pilot->SetCasual();
+    }
     if (opts_.soakRaces > 0) {
         soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }
