@@ -343,14 +343,16 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
     if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
-    if (campaign_) {
-        // The menus chose the race: the watcher reads it from the profile.
+    {
+        // The race the scene holds is the one the profile names: the command line's first race
+        // set it there, and a race chosen through the menus afterwards (a campaign, a script
+        // going from an endless run to a level) did too, so the result line reports that one.
         game::PlayerData& profile = game::PlayerData::Instance();
-        RaceRequest request;
+        RaceRequest request = watcher_.request();
         request.endless = profile.IsWuJinGameMode();
-        request.level = profile.GetSelectedLevel();
+        request.level = request.endless ? 0 : profile.GetSelectedLevel();
         request.hero = profile.GetSelectedModel();
-        request.seed = seed_;
+        if (campaign_) request.seed = seed_;
         watcher_.SetRequest(request);
     }
     if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench) {
@@ -508,8 +510,8 @@ bool GameSession::AfterFrame() {
     if (!menuSeen_ && MenuReady()) {
         menuSeen_ = true;
         char text[96];
-        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)", engine::Time::frameCount,
-                      static_cast<double>(engine::Time::time));
+        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)",
+                      engine::Time::frameCount, static_cast<double>(engine::Time::time));
         engine::Log::Info(text);
     }
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());
