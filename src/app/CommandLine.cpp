@@ -86,6 +86,8 @@ std::string HelpText() {
            "  --tutorial          such a race plays the tutorial as the profile has it (races started\n"
            "                      from the command line play as a returning player: no tutorial step,\n"
            "                      every HUD button); the menus always play it\n"
+           "  --casual            with --autopilot: drive as a less able player would (sees traffic\n"
+           "                      late, turns late, fires props at random moments, no skills)\n"
            "  --script FILE       scripted presses, one per line: TIME ACTION KIND NAME\n"
            "                        TIME    seconds of game time from the start (12.5), or after\n"
            "                                the line before (+0.5)\n"
@@ -243,6 +245,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.autopilot = true;
         } else if (a == "--tutorial") {
             out.tutorial = true;
+        } else if (a == "--casual") {
+            out.casual = true;
         } else if (a == "--script") {
             const char* v = value(a);
             if (!v) return false;
@@ -341,6 +345,10 @@ bool CheckCombination(const Options& out, std::string& error) {
         error =
             "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
             "--endless, --soak, --hero, --autopilot or --script";
+        return false;
+    }
+    if (out.casual && !out.autopilot && out.soakRaces == 0) {
+        error = "--casual says how the autopilot drives: add --autopilot";
         return false;
     }
     // A script may drive the menus (and the autopilot the races it starts); a hero or the

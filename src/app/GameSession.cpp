@@ -358,18 +358,22 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
     if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
-    if (campaign_) {
-        // The menus chose the race: the watcher reads it from the profile.
+    {
+        // The race the scene holds is the one the profile names: the command line's first race
+        // set it there, and a race chosen through the menus afterwards (a campaign, a script
+        // going from an endless run to a level) did too, so the result line reports that one.
         game::PlayerData& profile = game::PlayerData::Instance();
-        RaceRequest request;
+        RaceRequest request = watcher_.request();
         request.endless = profile.IsWuJinGameMode();
-        request.level = profile.GetSelectedLevel();
+        request.level = request.endless ? 0 : profile.GetSelectedLevel();
         request.hero = profile.GetSelectedModel();
-        request.seed = seed_;
+        if (campaign_) request.seed = seed_;
         watcher_.SetRequest(request);
     }
-    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
-        world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench) {
+        auto* pilot = world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+        if (opts_.casual) pilot->SetCasual();
+    }
     if (opts_.soakRaces > 0) {
         soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }

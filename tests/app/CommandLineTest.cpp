@@ -85,6 +85,8 @@ TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
     };
     const std::vector<Case> cases = {
         {{"--width", "0"}, "--width needs a number of pixels from 1 to 8192, not '0'"},
+        {{"--headless", "--race", "3", "--casual"},
+         "--casual says how the autopilot drives: add --autopilot"},
         {{"--height", "wide"}, "--height needs a number of pixels"},
         {{"--width", "9000"}, "--width needs a number of pixels"},
         {{"--width"}, "--width needs a value"},

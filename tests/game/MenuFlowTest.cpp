@@ -91,8 +91,8 @@ TEST_F(MenuFlowTest, TheCampaignPlaysLevelAfterLevelThroughTheMenus) {
     EXPECT_EQ(gametest::JsonField(lines[3], "campaign"), "3");
     EXPECT_EQ(gametest::JsonField(lines[3], "races"), "3");
     // The tutorial leads from level 1 straight on to level 2; back on the main menu after level 2,
-    // the day's race mission is claimed.
-    EXPECT_GE(std::stoi(gametest::JsonField(lines[3], "missions_claimed")), 1) << lines[3];
+    // the day's race and prop missions are claimed.
+    EXPECT_EQ(gametest::JsonField(lines[3], "missions_claimed"), "2") << lines[3];
     EXPECT_FALSE(gametest::JsonField(lines[3], "achievements_claimed").empty()) << lines[3];
 }
 

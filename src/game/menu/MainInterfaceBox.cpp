@@ -233,6 +233,11 @@ void PackMainInterfaceButtons(engine::Node* row) {
             placed < perRow ? engine::Vec3(kNavStep * static_cast<float>(placed), 0.f, 0.f)
                             : engine::Vec3(0.f, kNavStep * static_cast<float>(placed - perRow + 1), 0.f);
         child->SetLocalPosition(at);
+        // A caption over a button of the bottom row; beside it in the column, where the button
+        // above would cover it.
+        if (engine::Node* caption = child->Find("WinnerDisplay"))
+            caption->SetLocalPosition(placed < perRow ? engine::Vec3(0.f, 74.f, 0.f)
+                                                      : engine::Vec3(150.f, 0.f, 0.f));
         ++placed;
     }
 }
