@@ -85,7 +85,7 @@ next      0  1  3  4000
 info2     1  0  3  900
 flybomb   1  2  3  1500
 speedup   1  2  3  2400
-close     2  3  3  4500
+close     2  3  1  4500
 upgrade   2  0  3  900
 refit     2  0  3  1200
 leftrole  3  0  3  600
