@@ -150,10 +150,9 @@ TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNoth
     EXPECT_FALSE(Find("SmashEggButton")->activeSelf());
     // The sign-in, wheel, activity, achievement, mission and exchange boxes exist, so their
     // buttons show.
-    for (const char* shown :
-         {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton", "LevelGameButton",
-          "ClassicGameButton", "ActivityButton", "ExchangeActivityButton", "AchieveButton", "MissionButton",
-          "ConversionButton"})
+    for (const char* shown : {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton",
+                              "LevelGameButton", "ClassicGameButton", "ActivityButton",
+                              "ExchangeActivityButton", "AchieveButton", "MissionButton", "ConversionButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);
@@ -596,6 +595,17 @@ TEST_F(MainMenuTest, EveryNavigationButtonKeepsClearOfThePlayButtonsOnWideAndSqu
             EXPECT_TRUE(apart) << b->name() << " overlaps Race";
             EXPECT_GE(lo.x, 0.f) << b->name();
             EXPECT_LE(hi.y, static_cast<float>(h)) << b->name();
+        }
+        // The winners' caption of the activity button is clear of every other button.
+        const auto corners = Find("WinnerDisplay")->GetComponent<engine::UILabel>()->ScreenCorners();
+        const engine::Vec2 capLo = corners[0], capHi = corners[2];
+        EXPECT_GE(capLo.x, 0.f);
+        for (int i = 0; i < row->childCount(); ++i) {
+            const engine::Node* b = row->GetChild(i);
+            if (b->name() == "ActivityButton") continue;
+            const auto [lo, hi] = rect(b);
+            const bool apart = hi.x <= capLo.x || lo.x >= capHi.x || hi.y <= capLo.y || lo.y >= capHi.y;
+            EXPECT_TRUE(apart) << "the winners' caption overlaps " << b->name();
         }
     }
     engine::Screen::SetSize(1280, 720);
