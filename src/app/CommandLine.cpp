@@ -329,8 +329,9 @@ bool CheckCombination(const Options& out, std::string& error) {
     }
     if (out.campaignRaces > 0 &&
         (!out.headless || game || out.hero != 0 || out.autopilot || !out.scriptFile.empty())) {
-        error = "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
-                "--endless, --soak, --hero, --autopilot or --script";
+        error =
+            "--campaign plays through the menus by itself: it needs --headless and takes no --race, "
+            "--endless, --soak, --hero, --autopilot or --script";
         return false;
     }
     // A script may drive the menus; a hero or the autopilot need a race to drive in.
@@ -348,8 +349,9 @@ bool CheckCombination(const Options& out, std::string& error) {
     // A headless run has no window to close: something on the command line must end it.
     if (out.headless && !game && out.campaignRaces == 0 && out.scriptFile.empty() && out.frames < 0 &&
         !out.checkContent && !out.soundTest) {
-        error = "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
-                "--campaign N, --script FILE or --frames N";
+        error =
+            "--headless needs something that ends the run: --race LEVEL, --endless, --soak N, "
+            "--campaign N, --script FILE or --frames N";
         return false;
     }
     if (!out.wavDir.empty() && !out.soundTest) {
@@ -369,8 +371,9 @@ bool CheckCombination(const Options& out, std::string& error) {
         return false;
     }
     if (out.benchMenu && (out.headless || screenshot || bench || game || out.campaignRaces > 0)) {
-        error = "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
-                "--bench-frames, --race, --endless, --soak or --campaign";
+        error =
+            "--bench-menu times the window's start on its own; it takes no --headless, --screenshot, "
+            "--bench-frames, --race, --endless, --soak or --campaign";
         return false;
     }
     if (bench && (out.frames >= 0 || !out.scriptFile.empty())) {

@@ -506,8 +506,8 @@ bool GameSession::AfterFrame() {
     if (!menuSeen_ && MenuReady()) {
         menuSeen_ = true;
         char text[96];
-        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)", engine::Time::frameCount,
-                      static_cast<double>(engine::Time::time));
+        std::snprintf(text, sizeof text, "main menu interactive at frame %d (%.2f s)",
+                      engine::Time::frameCount, static_cast<double>(engine::Time::time));
         engine::Log::Info(text);
     }
     if (game_ && !raceRequested_ && MenuReady()) RequestRace(FirstRace());

@@ -158,7 +158,8 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
             benchEnded_ = true;
     }
     if (menuMs_ < 0.0 && session_->MenuReady()) {
-        menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+        menuMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
         engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
                           " ms after launch");
         if (opts_.benchMenu) {

@@ -2,11 +2,11 @@
 
 #include "engine/ui/SpriteLibrary.h"
 #include "game/models/sprites/BadgeSprites.h"
+#include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/HeroSprites.h"
 #include "game/models/sprites/HudSprites.h"
 #include "game/models/sprites/ItemSprites.h"
 #include "game/models/sprites/LevelSprites.h"
-#include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
