@@ -10,8 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   # window, input, audio
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
-  # maths, text, images, font
-  libglm-dev libstb-dev fonts-dejavu-core
+  # maths, text, images, fonts (DejaVu Sans; WenQuanYi Micro Hei for ideographs)
+  libglm-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei
   # data, crypto, network, storage
   nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libboost-dev libpq-dev postgresql
   # tests and benchmarks

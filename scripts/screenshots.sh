@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The pictures a player and a maintainer look at: the grid under the countdown, mid-race, a
 # speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
-# score screen and the mission board at the end of a time trial, each at 1280 x 720 and at
+# score screen and the mission board at the end of a time trial, the menus (main menu, level map,
+# level info, heroes, settings, sign-in and its reward, strength, the lucky wheel at rest, spinning
+# and its prize box, and the achievement, daily-mission and fruit-exchange boxes after a first
+# race), each at 1280 x 720 and at
 # 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
 # autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
 # takes the same pictures.
@@ -28,7 +31,8 @@ fi
 mkdir -p "$OUTDIR"
 
 # name  level  seed  frame limit  scale   (hero 101 throughout; the script is docs/shots/NAME.script;
-# level 0: a menu picture of a new player's profile, no race)
+# level 0: a menu picture of a new player's profile, after the races the script plays through
+# the menus, if any; level -1: the same after an endless run of the autopilot)
 # The scale draws the picture at that multiple of the size; the HUD is drawn at twice the size and
 # cut into its two corners at the end.
 TABLE="
@@ -47,6 +51,23 @@ levelmap   0   1  1200  1
 levelinfo  0   1  1200  1
 heroes     0   1  1200  1
 settings   0   1  1200  1
+signin     0   1  1200  1
+signinreward 0 1  1800  1
+strength   0   1  1200  1
+wheel      0   1  1200  1
+wheelspin  0   1  1200  1
+wheelprize 0   1  1500  1
+activity   0   1  1200  1
+luckynumbers 0 1  1200  1
+gameplayingactivity 0 1 1200 1
+clearanceredpaper 0 1 1200 1
+exchangeactivity 0 1 1200 1
+activitydots -1  2 14000 1
+luckyclaim -1    2 14000 1
+stageclaim -1    2 14000 1
+achievements 0 1  4000  1
+dailymissions 0 1 4000  1
+convert    0   1  4000  1
 "
 HERO=101
 
@@ -122,6 +143,7 @@ take() {
     # Level 0: a menu picture, from a fresh profile through the menus the script presses.
     local race=()
     if ((level > 0)); then race=(--race "$level" --hero "$HERO" --autopilot); fi
+    if ((level < 0)); then race=(--endless --hero "$HERO" --autopilot); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
         --height "$h" "${race[@]}" --seed "$seed" \
         --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then

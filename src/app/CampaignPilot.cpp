@@ -8,10 +8,30 @@
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "game/activities/ActivityControllor.h"
+#include "game/activities/ActivityItem.h"
+#include "game/activities/AwardItemBoxControllor.h"
+#include "game/activities/ClearanceRedPaper.h"
+#include "game/activities/ClearanceRedPaperItem.h"
+#include "game/activities/ExchangeActivityControllor.h"
+#include "game/activities/ExchangeActivityItem.h"
+#include "game/activities/GamePlayingActivity.h"
+#include "game/activities/LuckyNumbersController.h"
+#include "game/activities/LuckyNumbersItem.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/activities/TurnplateAwardControllor.h"
+#include "game/activities/TurnplateControllor.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
+#include "game/menu/AchievementControllor.h"
+#include "game/menu/AchievementItem.h"
 #include "game/menu/CharacterDetailControllor.h"
+#include "game/menu/ConvertCenterControllor.h"
+#include "game/menu/ConvertItem.h"
+#include "game/menu/DailyMissionControllor.h"
+#include "game/menu/DailyMissionItem.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/LevelInfoControllor.h"
 #include "game/menu/LevelSelectControllor.h"
@@ -54,9 +74,23 @@ engine::Node* ButtonOf(engine::Node* box, engine::Node* field, const char* name)
     return field ? field : box ? box->FindDeep(name) : nullptr;
 }
 
+// Whether an entry of the activity list shows its red dot.
+bool ActivityDot() {
+    const auto* list = game::ActivityControllor::Instance;
+    if (!list) return false;
+    for (const game::ActivityItem* item : list->ActivityItemList)
+        if (item->TipsGameobj && item->TipsGameobj->activeSelf()) return true;
+    return false;
+}
+
 // Whether the hero of `type` is in front of the carousel (the pilot turns it with the right arrow).
 bool FaceHero(const game::HeroCarousel* carousel, int type) {
     return carousel && carousel->CurrentType() == type;
+}
+
+// Whether a main-menu red dot is up (its count text's parent is the dot).
+bool BadgeShown(const engine::UILabel* count) {
+    return count && count->node()->parent() && count->node()->parent()->activeInHierarchy();
 }
 
 }  // namespace
@@ -108,7 +142,8 @@ std::string CampaignPilot::Signature() const {
     s += "|" + std::to_string(static_cast<int>(game::GlobalConst::SceneName));
     s += "|" + std::to_string(p.GetItemNum(Item::Strength)) + "|" + std::to_string(p.GetItemNum(Item::Coin)) +
          "|" + std::to_string(p.GetItemNum(Item::Jewel)) + "|" + std::to_string(p.GetSelectedLevel()) + "|" +
-         std::to_string(p.GetCurrentChallengeLevel()) + "|" + std::to_string(races_);
+         std::to_string(p.GetCurrentChallengeLevel()) + "|" + std::to_string(races_) + "|" +
+         std::to_string(achievementsClaimed_ + missionsClaimed_ + conversions_);
     for (int id : p.GetModelState()) s += "," + std::to_string(id);
     if (const game::LoadingPage* loading = game::LoadingPage::Instance)
         s += loading->IsShowing() ? "|loading" : "";
@@ -178,6 +213,38 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         case Box::LevelInfo:
             OnLevelInfo(world, now);
             break;
+        case Box::Activity:
+        case Box::LuckyNumbers:
+        case Box::GamePlayingActivity:
+        case Box::ClearanceRedPaper:
+        case Box::ExchangeActivity:
+        case Box::AwardItemBox:
+            OnActivityBox(world, boxes->curBoxType, now);
+            break;
+        case Box::Turnplate:
+            OnWheel(world, now);
+            break;
+        case Box::TurnplateAward:
+            if (auto* award = game::TurnplateAwardControllor::Instance)
+                if (Tap(world, award->goGetButton, "Get in the wheel's prize box", now)) ++wheelPrizes_;
+            break;
+        case Box::SignIn:
+            // Today's claim (or, claimed already, the button only closes the box).
+            Tap(world, world.Find("SignInSureBtn"), "the sign-in box's button", now);
+            break;
+        case Box::SignInReward:
+            if (Tap(world, world.Find("SignInRewardSureBtn"), "the sign-in reward box's button", now))
+                ++signIns_;
+            break;
+        case Box::Achievement:
+            OnAchievementBox(world, now);
+            break;
+        case Box::DailyMission:
+            OnDailyMissionBox(world, now);
+            break;
+        case Box::ConvertCenter:
+            OnConvertCenter(world, now);
+            break;
         default:
             // Anything else (a tip, a reward, a summon offer) is closed as a player would.
             Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
@@ -190,6 +257,21 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
     game::PlayerData& profile = game::PlayerData::Instance();
+    // Today's sign-in first, as a player collects the free reward.
+    engine::Node* signIn = menu->node()->FindDeep("SignInButton");
+    if (!game::GlobalConst::IsSignIn && signIn && signIn->activeInHierarchy()) {
+        Tap(world, signIn, "the main menu's sign-in button", now);
+        return;
+    }
+    // Then the rewards waiting in the activity centre, as their red dots ask.
+    if (ActivityWaiting()) {
+        const bool list = ActivityDot();
+        Tap(world, menu->node()->FindDeep(list ? "ActivityButton" : "ExchangeActivityButton"),
+            list ? "the main menu's activity button (a red dot)" : "the main menu's prize button (a badge)",
+            now);
+        return;
+    }
+    if (OpenMetaBox(world, now)) return;
     if (const int hero = AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
@@ -201,6 +283,12 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
             purchases_.push_back({hero + 1, profile.GetCurrentChallengeLevel()});
             raceType_ = hero / 100;
         }
+        return;
+    }
+    // The wheel's red dot says a spin is ready.
+    if (menu->TurnplateCountText && menu->TurnplateCountText->node()->parent()->activeInHierarchy() &&
+        menu->goTurnplate && menu->goTurnplate->activeInHierarchy()) {
+        Tap(world, menu->goTurnplate, "the wheel on the main menu (its red dot is lit)", now);
         return;
     }
     // The hero it races, upgraded through the character box, then the level map.
@@ -276,6 +364,16 @@ void CampaignPilot::OnLevelInfo(engine::World& world, double now) {
         "Start on the level info of level " + std::to_string(info->levelId), now);
 }
 
+void CampaignPilot::OnWheel(engine::World& world, double now) {
+    auto* wheel = game::TurnplateControllor::Instance;
+    if (!wheel || wheel->bIsRolling) return;
+    if (wheel->isCanTurnplate) {
+        if (Tap(world, wheel->goStartTurnplateBt, "Spin on the wheel", now)) ++wheelSpins_;
+        return;
+    }
+    Tap(world, wheel->goCloseBtn, "close on the wheel", now);
+}
+
 void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
     auto* score = game::GameEndingScoreControllor::Instance;
     if (!score || !score->isButtonEnable) return;
@@ -287,12 +385,144 @@ void CampaignPilot::OnScoreScreen(engine::World& world, double now) {
         Tap(world, score->goLevelModeCloseBtn, "close on the score screen", now);
 }
 
+bool CampaignPilot::OpenMetaBox(engine::World& world, double now) {
+    auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    if (!achievementsDone_ && BadgeShown(menu->AchievementCountText))
+        return Tap(world, menu->node()->FindDeep("AchieveButton"), "the main menu's achievement button", now);
+    if (!missionsDone_ && BadgeShown(menu->TaskCountText))
+        return Tap(world, menu->node()->FindDeep("MissionButton"), "the main menu's mission button", now);
+    if (!conversionsDone_ && BadgeShown(menu->ConvertCountText))
+        return Tap(world, menu->node()->FindDeep("ConversionButton"), "the main menu's fruit button", now);
+    return false;
+}
+
+void CampaignPilot::OnAchievementBox(engine::World& world, double now) {
+    auto* box = game::AchievementControllor::Instance;
+    if (!box) return;
+    // The rows to claim are at the top of the list.
+    for (game::AchievementItem* item : box->itemList) {
+        if (item->state != game::AchievementItem::GetState::NowGet || item->ClaimLocked()) continue;
+        if (Tap(world, item->goGetButton, "claim achievement " + std::to_string(item->id), now)) {
+            ++achievementsClaimed_;
+            return;
+        }
+    }
+    achievementsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the achievements", now);
+}
+
+void CampaignPilot::OnDailyMissionBox(engine::World& world, double now) {
+    auto* box = game::DailyMissionControllor::Instance;
+    if (!box) return;
+    for (game::DailyMissionItem* item : box->itemList) {
+        if (item->state != game::DailyMissionItem::State::CanGet || item->ClaimLocked()) continue;
+        if (Tap(world, item->goGetButton, "claim daily mission " + std::to_string(item->missionId), now)) {
+            ++missionsClaimed_;
+            return;
+        }
+    }
+    missionsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the daily missions", now);
+}
+
+void CampaignPilot::OnConvertCenter(engine::World& world, double now) {
+    auto* box = game::ConvertCenterControllor::Instance;
+    if (!box || !box->ItemContainer) return;
+    for (int id = 1; id <= box->itemCount; ++id) {
+        engine::Node* row = box->ItemContainer->Find(
+            std::string(game::ConvertCenterControllor::kItemTemplate) + std::to_string(id));
+        auto* item = row ? row->GetComponent<game::ConvertItem>() : nullptr;
+        if (!item || !item->convertFlag) continue;
+        if (Tap(world, item->goConvertButton, "convert fruit on row " + std::to_string(id), now)) {
+            ++conversions_;
+            return;
+        }
+        // Out of the list's view: drag the list to it first, as a player would.
+        if (box->scroll) box->scroll->CenterOn(row);
+        lastPress_ = now;
+        return;
+    }
+    conversionsDone_ = true;
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on the fruit exchange", now);
+}
+
 void CampaignPilot::RaceReported(bool won, int level) {
+    achievementsDone_ = missionsDone_ = conversionsDone_ = false;
     ++races_;
     if (won) {
         ++won_;
         levelsWon_.push_back(level);
     }
+}
+
+bool CampaignPilot::RewardsWaiting() const {
+    const auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    auto shown = [](const engine::Node* n) { return n && n->activeSelf(); };
+    return (ActivityDot() && shown(menu->goActivityButton)) ||
+           (game::ExchangeActivityControllor::CountTips() > 0 &&
+            shown(menu->node()->FindDeep("ExchangeActivityButton")));
+}
+
+bool CampaignPilot::ActivityWaiting() const {
+    const auto* menu = game::MainInterfaceControllor::Instance;
+    if (!menu) return false;
+    if (ActivityDot() && Reachable(*menu->world(), menu->goActivityButton)) return true;
+    return game::ExchangeActivityControllor::CountTips() > 0 &&
+           Reachable(*menu->world(), menu->node()->FindDeep("ExchangeActivityButton"));
+}
+
+void CampaignPilot::OnActivityBox(engine::World& world, Box box, double now) {
+    engine::Node* claim = nullptr;
+    std::string what;
+    switch (box) {
+        case Box::Activity:
+            // The entry with a red dot, else the prize exchange when its badge says so.
+            for (game::ActivityItem* item : game::ActivityControllor::Instance->ActivityItemList) {
+                const bool dot = item->TipsGameobj && item->TipsGameobj->activeSelf();
+                const bool prizes = item->goSceneModuleType == Box::ExchangeActivity &&
+                                    game::ExchangeActivityControllor::CountTips() > 0;
+                if (dot || prizes) {
+                    claim = item->goGetButton;
+                    what = "Go on activity " + std::to_string(item->index);
+                    break;
+                }
+            }
+            break;
+        case Box::LuckyNumbers:
+            for (auto* row : world.FindObjectsOfType<game::LuckyNumbersItem>())
+                if (row->curBtnState == game::LuckyNumbersItem::BtnState::ReciveState) claim = row->getButton;
+            what = "a lucky-number reward";
+            break;
+        case Box::GamePlayingActivity:
+            if (game::GamePlayingActivity::Instance->isCanClickGet)
+                claim = game::GamePlayingActivity::Instance->lightBtn;
+            what = "the distance challenge's stage";
+            break;
+        case Box::ClearanceRedPaper:
+            for (auto* row : world.FindObjectsOfType<game::ClearanceRedPaperItem>())
+                if (row->Claimable()) claim = row->getBtnTran;
+            what = "a clearance red packet";
+            break;
+        case Box::ExchangeActivity:
+            for (game::ExchangeActivityItem* item : game::ExchangeActivityControllor::Instance->itemArray)
+                if (item && !item->data.isTrueGift && item->CanBuy()) claim = item->GetBtn;
+            what = "an egg exchange prize";
+            break;
+        case Box::AwardItemBox:
+            // The award box has no Back: it is taken with its button.
+            if (auto* award = game::AwardItemBoxControllor::Instance)
+                Tap(world, award->goGetButton, "OK in the award box", now);
+            return;
+        default:
+            break;
+    }
+    if (claim && Tap(world, claim, what, now)) {
+        if (box != Box::Activity) ++activityClaims_;
+        return;
+    }
+    Key(static_cast<int>(engine::KeyCode::Escape), "Esc on " + top_, now);
 }
 
 std::string CampaignPilot::SummaryFields() const {
@@ -306,7 +536,13 @@ std::string CampaignPilot::SummaryFields() const {
     char wait[64];
     std::snprintf(wait, sizeof wait, "%.0f", strengthWaitSeconds_);
     s += "],\"upgrades\":" + std::to_string(upgrades_) +
-         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait;
+         ",\"activity_claims\":" + std::to_string(activityClaims_) +
+         ",\"strength_waits\":" + std::to_string(strengthWaits_) + ",\"strength_wait_seconds\":" + wait +
+         ",\"sign_ins\":" + std::to_string(signIns_) + ",\"wheel_spins\":" + std::to_string(wheelSpins_) +
+         ",\"wheel_prizes\":" + std::to_string(wheelPrizes_) +
+         ",\"achievements_claimed\":" + std::to_string(achievementsClaimed_) +
+         ",\"missions_claimed\":" + std::to_string(missionsClaimed_) +
+         ",\"conversions\":" + std::to_string(conversions_);
     return s;
 }
 

@@ -3,9 +3,13 @@
 // buttons through the hit test: main menu → level map → level info → Start → the race (the
 // autopilot drives, the box pilot presses the standings through) → score screen → "Next level"
 // (or, after a loss, back to the menu to try the level again). Before each level it spends what
-// it has: the cheapest hero it does not own as soon as it can afford it, otherwise upgrades of
-// the hero it races. Without strength it waits on the level info for the regeneration. When
-// nothing it can press changes anything for a minute of game time it gives up and says where.
+// it has: it claims the achievements and daily missions the main menu's badges show and converts
+// the fruit it can, then buys the cheapest hero it does not own as soon as it can afford it,
+// otherwise upgrades of the hero it races. It claims the day's sign-in on the main menu and
+// whenever the box shows, spins the lucky wheel whenever its red dot is lit, and claims what the
+// activity centre has for it (the red dot on the main menu's activity button, the exchange's
+// badge). Without strength it waits on the level info for the regeneration. When nothing it can
+// press changes anything for a minute of game time it gives up and says where.
 
 #include <string>
 #include <vector>
@@ -14,6 +18,10 @@ namespace engine {
 class Node;
 class World;
 }  // namespace engine
+
+namespace game {
+enum class UISceneModuleType;
+}
 
 namespace app {
 
@@ -49,11 +57,23 @@ class CampaignPilot {
     void OnLevelMap(engine::World& world, double now);
     void OnLevelInfo(engine::World& world, double now);
     void OnScoreScreen(engine::World& world, double now);
+    void OnWheel(engine::World& world, double now);
+    // The activity centre: the list, the boxes with something to claim, the award box.
+    bool ActivityWaiting() const;
+    void OnActivityBox(engine::World& world, game::UISceneModuleType box, double now);
+    // The meta boxes: claim what can be claimed, convert what can be converted, then close.
+    // True when the main menu pressed one of their buttons.
+    bool OpenMetaBox(engine::World& world, double now);
+    void OnAchievementBox(engine::World& world, double now);
+    void OnDailyMissionBox(engine::World& world, double now);
+    void OnConvertCenter(engine::World& world, double now);
     // The cheapest hero not owned that the balances cover (0: none).
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
     bool UpgradeAffordable() const;
-    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable(); }
+    // … or has rewards to claim in the activity centre, which the main menu leads to.
+    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable() || RewardsWaiting(); }
+    bool RewardsWaiting() const;
     // The state the stuck check compares from frame to frame.
     std::string Signature() const;
 
@@ -76,10 +96,23 @@ class CampaignPilot {
     std::vector<int> levelsWon_;
     std::vector<Purchase> purchases_;
     int upgrades_ = 0;
+    int activityClaims_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
+    // Sign-in claims pressed.
+    int signIns_ = 0;
     bool waitingForStrength_ = false;
+    int wheelSpins_ = 0;
+    int wheelPrizes_ = 0;
     double waitStarted_ = 0.0;
+    // Claims and conversions made, and the meta boxes found with nothing to do since the last
+    // race (not opened again until the next one).
+    int achievementsClaimed_ = 0;
+    int missionsClaimed_ = 0;
+    int conversions_ = 0;
+    bool achievementsDone_ = false;
+    bool missionsDone_ = false;
+    bool conversionsDone_ = false;
 };
 
 }  // namespace app

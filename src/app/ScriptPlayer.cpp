@@ -1,12 +1,15 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/ButtonTouch.h"
 #include "engine/Node.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -76,10 +79,27 @@ const char* ActionWord(Action action) {
             return "tap";
         case Action::Wait:
             return "wait";
+        case Action::Clock:
+            return "clock";
         case Action::Quit:
             return "quit";
     }
     return "";
+}
+
+// "+25h", "-3h", "+90m", "+30s" (whole or decimal numbers) into seconds.
+bool ParseClockStep(const std::string& word, ScriptLine& line) {
+    if (word.size() < 3 || (word[0] != '+' && word[0] != '-')) return false;
+    const char unit = static_cast<char>(std::tolower(static_cast<unsigned char>(word.back())));
+    const double perUnit = unit == 'h' ? 3600.0 : unit == 'm' ? 60.0 : unit == 's' ? 1.0 : 0.0;
+    if (perUnit == 0.0) return false;
+    const std::string number = word.substr(1, word.size() - 2);
+    if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(value)) return false;
+    line.clockStep = (word[0] == '-' ? -value : value) * perUnit;
+    return true;
 }
 
 }  // namespace
@@ -121,6 +141,16 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
                 error = where + "quit takes nothing more";
                 return false;
             }
+            out.push_back(line);
+            continue;
+        }
+        if (action == "clock") {
+            line.action = Action::Clock;
+            if (w.size() != 3 || !ParseClockStep(w[2], line)) {
+                error = where + "clock takes one step: a sign, a number and h, m or s (+25h, -3h, +90m)";
+                return false;
+            }
+            line.name = w[2];
             out.push_back(line);
             continue;
         }
@@ -281,6 +311,9 @@ bool ScriptPlayer::Run(engine::World& world, const ScriptLine& line) {
             quit_ = true;
             return true;
         case Action::Wait:
+            return true;
+        case Action::Clock:
+            engine::WallClock::Set(engine::WallClock::NowSeconds() + line.clockStep);
             return true;
         case Action::Press:
         case Action::Tap:

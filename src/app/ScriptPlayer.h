@@ -8,7 +8,8 @@
 // TIME is seconds of game time from the start ("12.5") or after the line before ran ("+0.5";
 // after a wait: after it was met). ACTION is press / release / tap with KIND key, pad or button
 // (a UI button pressed through the real hit test at its centre), wait with KIND box, button,
-// node, racing or result, or quit. Lines run in order, each in the first frame at or after its time.
+// node, racing or result, clock with a step ("+25h", "-3h", "+90m", "+30s": the wall clock moves
+// on or back by it), or quit. Lines run in order, each in the first frame at or after its time.
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class World;
 namespace app {
 
 struct ScriptLine {
-    enum class Action { Press, Release, Tap, Wait, Quit };
+    enum class Action { Press, Release, Tap, Wait, Clock, Quit };
     enum class Kind { None, Key, Pad, Button, Box, Top, Node, Racing, Result };
 
     int lineNumber = 0;
@@ -34,6 +35,8 @@ struct ScriptLine {
     std::string name;
     // The key or pad button, resolved when parsed.
     int code = 0;
+    // The wall clock's step of a clock line, seconds.
+    double clockStep = 0.0;
 
     // The line as a person would read it back ("line 4: wait box GameRank").
     std::string Describe() const;

@@ -19,6 +19,11 @@ struct Material {
     bool transparent = false;
     // Drawn at full colour, without sun, ambient or fog.
     bool unlit = false;
+    // Where the main texture lies on the mesh: its offset (0 … 1 on each axis) and its repeats.
+    // Scrolling effects move the offset (TextureAnim); the renderer draws vertex colours today and
+    // maps no texture with them yet.
+    Vec2 mainTextureOffset{0.f};
+    Vec2 mainTextureScale{1.f};
 
     // Sets a colour property by name; false when the material has no property of that name.
     bool SetColor(std::string_view property, const Vec4& value);

@@ -6,9 +6,12 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/activities/ActivityBoxes.h"
+#include "game/activities/TurnplateBoxes.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/meta/ProgressCheckers.h"
 #include "game/services/QualitySetting.h"
+#include "game/ui/BoxTemplateHooks.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/PublicSceneObject.h"
 
@@ -28,6 +31,9 @@ void ResetProcessState() {
     PublicSceneObject::ComputeGridSize(1280, 720);
     CharacterDetailControllor::ClosedEvent.Clear();
     InstallProgressCheckers();
+    // The menu scene registers the boxes of the folders above it through these.
+    BoxTemplateHooks::Add("Turnplate", TurnplateBoxes::RegisterTemplates);
+    BoxTemplateHooks::Add("Activities", ActivityBoxes::RegisterTemplates);
 }
 
 }  // namespace game

@@ -19,8 +19,9 @@ constexpr int kGap = 1;
 }  // namespace
 
 struct TextAtlas::Font {
-    // A copy of the font bytes: stb_truetype reads from them for as long as the font is used.
-    std::vector<unsigned char> data;
+    // The font bytes, shared with TextMetrics: stb_truetype reads from them for as long as the
+    // font is used, even after the metrics have moved to another file.
+    std::shared_ptr<const std::vector<unsigned char>> data;
     stbtt_fontinfo info{};
     float scale = 0.f;
 };
@@ -33,42 +34,57 @@ bool TextAtlas::Sync() {
     if (!metrics.HasFont()) {
         if (!warnedNoFont_) engine::Log::Warning("UI text: no font could be read, so labels are not drawn");
         warnedNoFont_ = true;
-        font_.reset();
-        fontPath_.clear();
+        for (int f = 0; f < kFonts; ++f) {
+            fonts_[f].reset();
+            fontPaths_[f].clear();
+        }
         return false;
     }
-    if (!font_ || metrics.fontPath() != fontPath_) {
-        auto font = std::make_unique<Font>();
-        font->data = metrics.fontData();
-        int offset = stbtt_GetFontOffsetForIndex(font->data.data(), 0);
-        if (offset < 0 || !stbtt_InitFont(&font->info, font->data.data(), offset)) {
-            if (!warnedNoFont_)
-                engine::Log::Warning("UI text: the font \"" + metrics.fontPath() + "\" is unusable");
-            warnedNoFont_ = true;
-            font_.reset();
-            return false;
-        }
-        int ascent = 0, descent = 0, gap = 0;
-        stbtt_GetFontVMetrics(&font->info, &ascent, &descent, &gap);
-        // The same scale TextMetrics lays text out with: the line from descender to ascender.
-        font->scale = ascent > descent ? kBakeSize / static_cast<float>(ascent - descent) : 0.f;
-        font_ = std::move(font);
-        fontPath_ = metrics.fontPath();
-        Clear();
+    bool changed = false;
+    for (int f = 0; f < kFonts; ++f) {
+        // A font that could not be used is not tried again until the metrics change it.
+        if (metrics.fontPath(f) == fontPaths_[f]) continue;
+        // A font arriving where there was none has no glyphs here yet: the others stay.
+        changed = changed || !fontPaths_[f].empty() || f == engine::TextMetrics::kMainFont;
+        if (!SyncFont(f) && f == engine::TextMetrics::kMainFont) return false;
     }
-    if (overflowed_) Clear();
-    return font_ && font_->scale > 0.f;
+    if (changed || overflowed_) Clear();
+    return fonts_[engine::TextMetrics::kMainFont] != nullptr;
 }
 
-const AtlasGlyph* TextAtlas::Glyph(int glyphIndex) {
-    auto it = glyphs_.find(glyphIndex);
+bool TextAtlas::SyncFont(int f) {
+    const engine::TextMetrics& metrics = engine::TextMetrics::Instance();
+    fonts_[f].reset();
+    fontPaths_[f] = metrics.fontPath(f);
+    if (fontPaths_[f].empty()) return false;
+    auto font = std::make_unique<Font>();
+    font->data = metrics.fontBytes(f);
+    if (!font->data || font->data->empty()) return false;
+    const unsigned char* bytes = font->data->data();
+    const int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+    // The same scale TextMetrics lays text out with.
+    font->scale = metrics.FontScale(kBakeSize, f);
+    if (offset < 0 || !stbtt_InitFont(&font->info, bytes, offset) || !(font->scale > 0.f)) {
+        if (!warnedNoFont_) engine::Log::Warning("UI text: the font \"" + fontPaths_[f] + "\" is unusable");
+        warnedNoFont_ = true;
+        return false;
+    }
+    fonts_[f] = std::move(font);
+    return true;
+}
+
+const AtlasGlyph* TextAtlas::Glyph(int glyphIndex, int fontNumber) {
+    if (fontNumber < 0 || fontNumber >= kFonts || glyphIndex < 0 || glyphIndex >= (1 << 24)) return nullptr;
+    const int key = (fontNumber << 24) | glyphIndex;
+    auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return &it->second;
-    if (!font_ || glyphIndex < 0) return nullptr;
+    const Font* font = fonts_[fontNumber].get();
+    if (!font) return nullptr;
     AtlasGlyph g;
     int w = 0, h = 0, xoff = 0, yoff = 0;
     unsigned char* sdf =
-        stbtt_GetGlyphSDF(&font_->info, font_->scale, glyphIndex, kPadding,
-                          static_cast<unsigned char>(kOnEdge), kStepsPerPixel, &w, &h, &xoff, &yoff);
+        stbtt_GetGlyphSDF(&font->info, font->scale, glyphIndex, kPadding, static_cast<unsigned char>(kOnEdge),
+                          kStepsPerPixel, &w, &h, &xoff, &yoff);
     if (sdf && w > 0 && h > 0) {
         int x = 0, y = 0;
         if (!Reserve(w + kGap, h + kGap, &x, &y)) {
@@ -90,7 +106,7 @@ const AtlasGlyph* TextAtlas::Glyph(int glyphIndex) {
         if (!fullUpload_) changed_.push_back(AtlasRect{x, y, w, h});
     }
     if (sdf) stbtt_FreeSDF(sdf, nullptr);
-    return &glyphs_.emplace(glyphIndex, g).first->second;
+    return &glyphs_.emplace(key, g).first->second;
 }
 
 bool TextAtlas::Reserve(int w, int h, int* x, int* y) {

@@ -1,5 +1,6 @@
 #pragma once
-// TextAtlas: signed-distance glyphs of the UI font, baked on demand into one single-channel
+// TextAtlas: signed-distance glyphs of the UI fonts (the UI font and its fallback for the
+// characters it lacks, as TextMetrics picks them), baked on demand into one single-channel
 // picture. A glyph is baked once at a fixed size and drawn at any size from its distance field,
 // which also gives outlines and glows for free. The atlas grows when it fills; the renderer
 // uploads what changed before it draws.
@@ -43,10 +44,11 @@ class TextAtlas {
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
 
-    // Follows the UI font (TextMetrics); false when there is no font to draw with.
+    // Follows the UI fonts (TextMetrics); false when there is no font to draw with.
     bool Sync();
-    // The glyph of a font glyph index, baked now if it is new; null when it cannot be had.
-    const AtlasGlyph* Glyph(int glyphIndex);
+    // The glyph of a glyph index in a font (TextMetrics' numbering), baked now if it is new; null
+    // when it cannot be had.
+    const AtlasGlyph* Glyph(int glyphIndex, int font = 0);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -67,9 +69,13 @@ class TextAtlas {
     bool Reserve(int w, int h, int* x, int* y);
     bool Grow();
 
+    bool SyncFont(int font);
+
     struct Font;
-    std::unique_ptr<Font> font_;
-    std::string fontPath_;
+    static constexpr int kFonts = 2;
+    std::unique_ptr<Font> fonts_[kFonts];
+    std::string fontPaths_[kFonts];
+    // Keyed by font × 2^24 + glyph index.
     std::unordered_map<int, AtlasGlyph> glyphs_;
     std::vector<unsigned char> pixels_;
     int width_ = 0;

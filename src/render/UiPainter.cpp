@@ -386,7 +386,7 @@ void UiPainter::PaintGlyphs(const engine::TextLayout& layout, Vec2 scale, const 
     for (const engine::TextLine& line : layout.lines) {
         for (const engine::GlyphPlacement& g : line.glyphs) {
             if (g.codepoint < 0x20 || g.codepoint == 0x7F) continue;
-            const AtlasGlyph* a = atlas_.Glyph(g.glyphIndex);
+            const AtlasGlyph* a = atlas_.Glyph(g.glyphIndex, g.font);
             if (!a || a->width <= 0 || a->height <= 0) continue;
             const float x0 = line.x + g.x + a->xOffset * k;
             const float x1 = x0 + a->width * k;

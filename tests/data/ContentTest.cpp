@@ -141,6 +141,26 @@ TEST(ShippedContent, ARepeatedRowIdOrColumnIsAProblem) {
     }
 }
 
+TEST(ShippedContent, ABrokenWheelConfigurationIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"IntervalTime":"0|60","TotalTime":"0","NoMoneyProbability":[1]})",
+         "TotalTime gives no spin a day"},
+        {R"({"TotalTime":"3","NoMoneyProbability":[1]})", "IntervalTime holds no wait"},
+        {R"({"IntervalTime":"0","TotalTime":"3","NoMoneyProbability":[0,0,0,0,0,0,0,0,5]})",
+         "more weights than the eight sectors"},
+        {R"({"IntervalTime":"0","TotalTime":"3","NoMoneyProbability":[0,0,0,0,0,0,0,0,5]})",
+         "every sector a weight of 0"},
+    };
+    for (const auto& [text, problem] : cases) {
+        ContentTables t = ContentTables::LoadShipped();
+        t.turnplateConfig = std::make_unique<TurnplateJsonData>(text, "test");
+        const std::vector<std::string> problems = ContentCheck::Run(t);
+        bool named = false;
+        for (const std::string& p : problems) named |= p.find(problem) != std::string::npos;
+        EXPECT_TRUE(named) << problem << "; got:" << Join(problems);
+    }
+}
+
 struct BrokenCase {
     const char* table;
     const char* row;

@@ -179,11 +179,11 @@ TEST(RoadData, PointsInCellOrderAndMalformedCellsGiveNone) {
     EXPECT_EQ(log.Count("cannot be read"), 3);
 }
 
-TEST(ConvertCenterData, ZeroMaterialCountReadsAsOne) {
+TEST(ConvertCenterData, ZeroMaterialCountReadsAsNothingToConvert) {
     ConvertCenterData c(
         TableText{"Id,TargetItemType,ItemType,MaterialCount\r\n1,SpeedUp,Apple,0\r\n2,7,10,12\r\n"});
     engine::LogCapture log;
-    EXPECT_EQ(c.GetMaterialCount(1), 1);
+    EXPECT_EQ(c.GetMaterialCount(1), 0);
     EXPECT_TRUE(log.Contains("not a positive count"));
     EXPECT_EQ(c.GetMaterialCount(2), 12);
     EXPECT_EQ(c.GetItemType(2), PlayerData::ItemType::SpeedUp);

@@ -88,6 +88,9 @@ TEST_F(MenuFlowTest, TheCampaignPlaysLevelAfterLevelThroughTheMenus) {
     }
     EXPECT_EQ(gametest::JsonField(lines[2], "campaign"), "2");
     EXPECT_EQ(gametest::JsonField(lines[2], "races"), "2");
+    // Back from the first win, the day's race mission is claimed on the way to level 2.
+    EXPECT_EQ(gametest::JsonField(lines[2], "missions_claimed"), "1") << lines[2];
+    EXPECT_FALSE(gametest::JsonField(lines[2], "achievements_claimed").empty()) << lines[2];
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/AchievementData.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/GameRankControler.h"
@@ -11,6 +16,7 @@
 #include "game/flow/GameRebornControllor.h"
 #include "game/flow/MissionBoard.h"
 #include "game/flow/RaceExit.h"
+#include "game/meta/AchievementCheckManager.h"
 #include "game/services/PlatformSetting.h"
 #include "hud/HudRace.h"
 
@@ -373,4 +379,81 @@ TEST(ScoreScreen, NextLevelLandsOnTheLevelInfoOfTheMenuScene) {
     GameEndingScoreControllor::Instance->NextLevelOnClick();
     EXPECT_EQ(game::GlobalConst::ShowModuleType, UISceneModuleType::LevelInfo);
     EXPECT_EQ(game::GlobalConst::SceneName, game::SceneType::UIScene);
+}
+
+namespace {
+
+// Twelve achievement chains, chain k counting type k + 1 (2 props used, 5 stars of all levels,
+// 6 the level reached, 7 races won, 8 … 11 races won under Weedout, Rank, LimitTime and
+// DualMeet), every target far off; installed for the lifetime of the object.
+class FarAchievements {
+  public:
+    FarAchievements() {
+        for (int id = 1; id <= 36; ++id) {
+            const int type = (id - 1) / 3 + 1;
+            const bool latest = type >= 4 && type <= 7;
+            text_ += std::to_string(id) + ",t,ach_coin,d," + std::to_string(type) + "," +
+                     (latest ? "False" : "True") + "," + std::to_string((id - 1) % 3 + 1) + ",1000,1,10\r\n";
+        }
+        game::AchievementData::ResetInstance(std::make_unique<game::AchievementData>(game::TableText{text_}));
+    }
+    ~FarAchievements() { game::AchievementData::ResetInstance(); }
+    FarAchievements(const FarAchievements&) = delete;
+    FarAchievements& operator=(const FarAchievements&) = delete;
+
+  private:
+    std::string text_ =
+        "Id,TitleName,IconName,Desc,CheckType,IsCumulative,Level,TargetNum,RewardId,RewardCount\r\n";
+};
+
+}  // namespace
+
+TEST(ScoreScreen, AWonLevelSendsItsFiveAchievementReportsOnce) {
+    FarAchievements table;
+    struct Case {
+        int level;
+        int ruleChain;
+    };
+    for (Case c : {Case{1, 9}, Case{2, 8}, Case{3, 10}}) {
+        SCOPED_TRACE(c.level);
+        HudRace race(c.level, c.level);
+        PlayerData& p = race.profile();
+        game::AchievementCheckManager::Instance().Init();
+        p.SetLevelStarState(5, 3);
+        race.data().SetItemUseCount(4);
+        const std::vector<float> before = p.GetAchievementCurrentNum();
+        EndRace(race, true, 2);
+        std::vector<float> got = p.GetAchievementCurrentNum();
+        ASSERT_EQ(got.size(), 12u);
+        EXPECT_EQ(got[2] - before[2], 4.f) << "props used";
+        EXPECT_EQ(got[7] - before[7], 1.f) << "races won";
+        EXPECT_EQ(got[static_cast<size_t>(c.ruleChain)] - before[static_cast<size_t>(c.ruleChain)], 1.f)
+            << "races won under the level's rule";
+        for (int rule = 8; rule <= 11; ++rule) {
+            if (rule != c.ruleChain) {
+                EXPECT_EQ(got[static_cast<size_t>(rule)], before[static_cast<size_t>(rule)]);
+            }
+        }
+        EXPECT_EQ(got[5], 3.f + 2.f) << "the stars of all levels";
+        EXPECT_EQ(got[6], static_cast<float>(c.level + 1)) << "the level now open";
+        // Shown again, the box sends nothing more.
+        GameEndingScoreControllor::Instance->Show();
+        race.Step();
+        EXPECT_EQ(p.GetAchievementCurrentNum(), got);
+    }
+}
+
+TEST(ScoreScreen, ALostLevelAndAnEndlessRunReportNoWins) {
+    FarAchievements table;
+    for (int level : {1, 0}) {
+        SCOPED_TRACE(level);
+        HudRace race(level);
+        PlayerData& p = race.profile();
+        game::AchievementCheckManager::Instance().Init();
+        race.data().SetItemUseCount(4);
+        EndRace(race, false, 0, 0, 1.f, 0);
+        const std::vector<float> got = p.GetAchievementCurrentNum();
+        ASSERT_EQ(got.size(), 12u);
+        for (int chain = 2; chain <= 11; ++chain) EXPECT_EQ(got[static_cast<size_t>(chain)], 0.f) << chain;
+    }
 }

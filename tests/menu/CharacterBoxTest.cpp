@@ -21,6 +21,7 @@
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/menu/HeroCarousel.h"
 #include "game/menu/PagePoint.h"
+#include "game/menu/PropertyDisplayBox.h"
 #include "game/menu/PropertyDisplayControllor.h"
 #include "game/menu/ToolController.h"
 #include "game/sound/AudioManger.h"
@@ -245,26 +246,21 @@ TEST_F(CharacterBoxTest, TheCurrencyBarCountsToNewBalancesAndShowsTheCountdown) 
     EXPECT_EQ(Text(bar->StrengthRecoverCountTimeText), "3:59");
 }
 
-// A stand-in strength box: the "+" on the bar opens it.
-class StrengthStandIn : public game::UIBoxBase {};
-
 TEST_F(CharacterBoxTest, TheBarHasNoPlusWithoutAStrengthBox) {
-    BootMenu();
-    ASSERT_NE(PropertyDisplayControllor::Instance, nullptr);
-    EXPECT_EQ(PropertyDisplayControllor::Instance->node()->FindDeep("AddStrengthBtn"), nullptr);
+    // A build without the strength box: the bar's template leaves the "+" out.
+    const std::string name = game::UISceneModuleTypeName(UISceneModuleType::Strength);
+    struct Restore {
+        ~Restore() { game::MenuBoxes::RegisterTemplates(); }
+    } restore;
+    game::MenuBoxes::RegisterTemplates();
+    engine::PrefabRegistry::Instance().Unregister(name);
+    engine::World bare;
+    engine::Node* bar = game::BuildPropertyDisplay(bare);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->FindDeep("AddStrengthBtn"), nullptr);
 }
 
 TEST_F(CharacterBoxTest, WithAStrengthBoxThePlusOpensIt) {
-    const std::string name = game::UISceneModuleTypeName(UISceneModuleType::Strength);
-    struct Unregister {
-        std::string name;
-        ~Unregister() { engine::PrefabRegistry::Instance().Unregister(name); }
-    } unregister{name};
-    engine::PrefabRegistry::Instance().Register(name, [name](engine::World& w) {
-        engine::Node* root = w.CreateNode(name);
-        root->AddComponent<StrengthStandIn>();
-        return root;
-    });
     BootMenu();
     PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance;
     ASSERT_NE(bar, nullptr);

@@ -14,17 +14,21 @@
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
 #include "game/data/ModelData.h"
 #include "game/flow/GameController.h"
 #include "game/menu/CharacterDetailControllor.h"
 #include "game/menu/ComplainControllor.h"
 #include "game/menu/ExitGameControllor.h"
 #include "game/menu/HeroCarousel.h"
+#include "game/menu/MainInterfaceBox.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/SettingControllor.h"
+#include "game/profile/DateTimeText.h"
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
@@ -53,10 +57,17 @@ class MainMenuTest : public menutest::MenuScene {
         engine::Input::PushKey(key, false);
         game.Frames(15);
     }
+    // Today's sign-in claimed an hour ago.
+    void SignedInToday() {
+        profile().SetSignInTimes(1);
+        profile().SetLastSignInDate(
+            game::DateTimeText::Format(static_cast<std::time_t>(engine::WallClock::Now() - 3600)));
+    }
 };
 
 TEST_F(MainMenuTest, EndlessOpensTheLockTipBelowTheUnlockLevelAndTheEndlessRaceAtIt) {
     profile().SetCurrentChallengeLevel(7);
+    SignedInToday();  // else the landing offers today's sign-in over the menu
     Boot();
     ASSERT_EQ(game::GlobalConst::UnlockWujinLevel(), 8);
     ASSERT_EQ(boxes()->curBoxType, T::MainInterface);
@@ -136,11 +147,13 @@ TEST_F(MainMenuTest, RedDotsCountAndHideAtZero) {
 
 TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNothing) {
     Boot();
-    for (const char* hidden :
-         {"SignInButton", "TurnplateButton", "AchieveButton", "MissionButton", "ConversionButton",
-          "ActivityButton", "ExchangeActivityButton", "SmashEggButton"})
-        EXPECT_FALSE(Find(hidden)->activeSelf()) << hidden;
-    for (const char* shown : {"SettingButton", "CharactersButton", "LevelGameButton", "ClassicGameButton"})
+    EXPECT_FALSE(Find("SmashEggButton")->activeSelf());
+    // The sign-in, wheel, activity, achievement, mission and exchange boxes exist, so their
+    // buttons show.
+    for (const char* shown :
+         {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton", "LevelGameButton",
+          "ClassicGameButton", "ActivityButton", "ExchangeActivityButton", "AchieveButton", "MissionButton",
+          "ConversionButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);
@@ -149,10 +162,9 @@ TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNoth
 
     engine::LogCapture log;
     menu()->SmashEggOnClick();
-    menu()->SignInOnclick();
     game.Frames(5);
     EXPECT_EQ(boxes()->curBoxType, T::MainInterface);
-    EXPECT_EQ(log.Count("ShowModule: no box"), 2);
+    EXPECT_EQ(log.Count("ShowModule: no box"), 1);
     // The menu still answers: Back opens the exit box.
     PressKey(engine::KeyCode::Escape);
     EXPECT_EQ(boxes()->curBoxType, T::ExitGame);
@@ -259,6 +271,7 @@ std::vector<std::string> NavigableNames() {
 
 TEST_F(MainMenuTest, TheKeyboardStaysInTheTopBoxAndWorksTheSettings) {
     profile().SetCurrentChallengeLevel(6);  // the map does not open a level by itself
+    SignedInToday();
     Boot();
     // The level map lies over the main menu on the same layer: only its buttons are walked.
     Press("LevelGameButton");
@@ -555,3 +568,35 @@ TEST_F(MainMenuTest, EveryShownButtonOfAMenuBoxIsReachableWithTheArrows) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuTest, EveryNavigationButtonKeepsClearOfThePlayButtonsOnWideAndSquareScreens) {
+    // Six fit before Race on the design canvas; a wider screen takes more.
+    EXPECT_EQ(game::MainInterfaceButtonsPerRow(1280.f), 6);
+    EXPECT_GT(game::MainInterfaceButtonsPerRow(1706.f), 6);
+    EXPECT_EQ(game::MainInterfaceButtonsPerRow(100.f), 1);
+    Boot();
+    // Every button the row can hold, as a build with every box would show them.
+    engine::Node* row = Find("NavButtons");
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < row->childCount(); ++i) row->GetChild(i)->SetActive(true);
+    auto rect = [](const engine::Node* n) {
+        const auto c = n->GetComponent<engine::UISprite>()->ScreenCorners();
+        return std::pair{c[0], c[2]};
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        game::PackMainInterfaceButtons(row);
+        game.Frames(2);
+        const auto [raceLo, raceHi] = rect(Find("LevelGameButton"));
+        for (int i = 0; i < row->childCount(); ++i) {
+            const engine::Node* b = row->GetChild(i);
+            const auto [lo, hi] = rect(b);
+            const bool apart = hi.x <= raceLo.x || lo.x >= raceHi.x || hi.y <= raceLo.y || lo.y >= raceHi.y;
+            EXPECT_TRUE(apart) << b->name() << " overlaps Race";
+            EXPECT_GE(lo.x, 0.f) << b->name();
+            EXPECT_LE(hi.y, static_cast<float>(h)) << b->name();
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}

@@ -76,4 +76,33 @@ TEST(UiTextAtlas, NewGlyphsAfterAnUploadAreListedAsChangedRectangles) {
     EXPECT_EQ(atlas.changed()[0].height, g->height);
 }
 
+TEST(UiTextAtlas, IdeographsAreBakedFromTheFallbackFontNotAsTheMissingGlyph) {
+    const engine::TextMetrics& metrics = engine::TextMetrics::Instance();
+    ASSERT_TRUE(metrics.HasFallbackFont()) << "the fallback font (fonts-wqy-microhei) is missing";
+    render::TextAtlas atlas;
+    ASSERT_TRUE(atlas.Sync());
+    // The missing glyph of the UI font is an empty box: its ink is only a thin frame.
+    auto inked = [&](const render::AtlasGlyph* g) {
+        int n = 0;
+        for (int y = g->y; y < g->y + g->height; ++y)
+            for (int x = g->x; x < g->x + g->width; ++x)
+                n += atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x] >= render::TextAtlas::kOnEdge;
+        return n;
+    };
+    const char32_t gold = U'\u91D1';
+    ASSERT_EQ(metrics.GlyphFont(gold), engine::TextMetrics::kFallbackFont);
+    const render::AtlasGlyph* ideograph = atlas.Glyph(metrics.GlyphIndex(gold), metrics.GlyphFont(gold));
+    const render::AtlasGlyph* missing = atlas.Glyph(0, engine::TextMetrics::kMainFont);
+    ASSERT_NE(ideograph, nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_NE(ideograph, missing);
+    EXPECT_GT(ideograph->width, 30);
+    EXPECT_GT(ideograph->height, 30);
+    EXPECT_GT(inked(ideograph), inked(missing));
+    // The same index in the two fonts are two different glyphs.
+    const int index = metrics.GlyphIndex(gold);
+    EXPECT_NE(atlas.Glyph(index, engine::TextMetrics::kMainFont), ideograph);
+    EXPECT_EQ(atlas.Glyph(index, engine::TextMetrics::kFallbackFont), ideograph);
+}
+
 }  // namespace

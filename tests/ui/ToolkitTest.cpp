@@ -505,6 +505,76 @@ TEST(UITextMetrics, MissingFontFallsBackWithALogLine) {
     EXPECT_FLOAT_EQ(m.Layout("ab", 10.f).size.y, 10.f);
 }
 
+TEST(UITextMetrics, CharactersTheUiFontLacksComeFromTheFallbackFont) {
+    TextMetrics& m = TextMetrics::Instance();
+    ASSERT_TRUE(m.HasFallbackFont()) << "fonts-wqy-microhei is a dependency of the build";
+    // Latin stays with DejaVu; the full-width colon, the enumeration comma and ideographs do not.
+    EXPECT_EQ(m.GlyphFont(U'C'), TextMetrics::kMainFont);
+    for (char32_t c : {U'\uFF1A', U'\u3001', U'\u91D1', U'\u5E01'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_EQ(m.GlyphFont(c), TextMetrics::kFallbackFont);
+        EXPECT_NE(m.GlyphIndex(c), 0);
+        // An ideograph fills about one em of the UI font (DejaVu's em is 0.86 of its line).
+        EXPECT_GT(m.Advance(c, 40.f), 0.7f * 40.f);
+        EXPECT_LT(m.Advance(c, 40.f), 1.0f * 40.f);
+    }
+    // The line metrics are the UI font's whatever the text holds.
+    TextLayout mixed = m.Layout("Congratulations\xEF\xBC\x9A\xE9\x87\x91\xE5\xB8\x81 x300", 24.f);
+    ASSERT_EQ(mixed.lines.size(), 1u);
+    EXPECT_NEAR(mixed.size.y, 24.f, 1e-3f);
+    EXPECT_FLOAT_EQ(mixed.size.x,
+                    m.MeasureWidth("Congratulations\xEF\xBC\x9A\xE9\x87\x91\xE5\xB8\x81 x300", 24.f));
+    EXPECT_EQ(mixed.lines[0].glyphs[15].font, TextMetrics::kFallbackFont);
+    EXPECT_EQ(mixed.lines[0].glyphs[0].font, TextMetrics::kMainFont);
+    // No kerning across the two fonts.
+    EXPECT_FLOAT_EQ(m.Kerning(U'n', U'\uFF1A', 24.f), 0.f);
+}
+
+TEST(UITextMetrics, TextWithoutSpacesWrapsBetweenCharactersAndKeepsPunctuationBehind) {
+    TextMetrics& m = TextMetrics::Instance();
+    // Eight ideographs, an enumeration comma, four more: no spaces anywhere.
+    const std::string text =
+        "\xE6\x81\xAD\xE5\x96\x9C\xE8\x8E\xB7\xE5\xBE\x97\xE9\x87\x91\xE5\xB8\x81\xE5\xAE\x9D\xE7\x9F\xB3"
+        "\xE3\x80\x81\xE4\xBD\x93\xE5\x8A\x9B\xE9\x81\x93\xE5\x85\xB7";
+    const float em = m.Advance(U'\u91D1', 24.f);
+    TextLayout wrapped = m.Layout(text, 24.f, TextAlignment::Left, em * 8.5f);
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    std::string joined;
+    for (const TextLine& l : wrapped.lines) {
+        EXPECT_LE(l.width, em * 8.5f + 1e-3f);
+        joined += l.text;
+    }
+    EXPECT_EQ(joined, text);
+    // The comma would have started the second line; it stays with the ideograph before it.
+    EXPECT_NE(wrapped.lines[1].text.rfind("\xE3\x80\x81", 0), 0u);
+    EXPECT_EQ(TextMetrics::DecodeUtf8(wrapped.lines[0].text).size(), 7u);
+}
+
+TEST(UITextMetrics, TheFallbackFontIsReadOnlyWhenTextNeedsIt) {
+    TextMetrics m;
+    ASSERT_TRUE(m.LoadFont(TextMetrics::kDefaultFontPath));
+    m.UseFallbackFont(TextMetrics::kDefaultFallbackPath);
+    m.Layout("Coins x300, Jewels x10", 24.f);
+    EXPECT_EQ(m.fontPath(TextMetrics::kFallbackFont), "");
+    EXPECT_EQ(m.fontBytes(TextMetrics::kFallbackFont), nullptr);
+    TextLayout cjk = m.Layout("Congratulations\xEF\xBC\x9A", 24.f);
+    EXPECT_EQ(m.fontPath(TextMetrics::kFallbackFont), TextMetrics::kDefaultFallbackPath);
+    ASSERT_NE(m.fontBytes(TextMetrics::kFallbackFont), nullptr);
+    EXPECT_EQ(cjk.lines[0].glyphs.back().font, TextMetrics::kFallbackFont);
+}
+
+TEST(UITextMetrics, MissingFallbackFontIsLoggedAndLeavesTheUiFont) {
+    TextMetrics m;
+    ASSERT_TRUE(m.LoadFont(TextMetrics::kDefaultFontPath));
+    LogCapture log;
+    EXPECT_FALSE(m.LoadFallbackFont("/nonexistent/cjk.ttc"));
+    EXPECT_TRUE(log.Contains("fallback font"));
+    EXPECT_FALSE(m.HasFallbackFont());
+    EXPECT_EQ(m.GlyphFont(U'\u91D1'), TextMetrics::kMainFont);
+    EXPECT_EQ(m.GlyphIndex(U'\u91D1'), 0);
+    EXPECT_NE(m.GlyphIndex(U'A'), 0);
+}
+
 TEST(UILabelTest, SizeFollowsTheText) {
     UiWorld ui;
     auto* label = ui.world.CreateNode("Coins", ui.root)->AddComponent<UILabel>("0");

@@ -19,43 +19,23 @@ constexpr float kFallbackDescent = -0.24f;
 
 }  // namespace
 
-struct TextMetrics::Impl {
+namespace {
+
+// One font file read into memory; stb_truetype reads the bytes for as long as the face is used.
+struct Face {
     std::string path;
-    std::vector<unsigned char> data;
+    // Shared with the renderer's atlas, which bakes from the same bytes.
+    std::shared_ptr<const std::vector<unsigned char>> data;
     stbtt_fontinfo info{};
-    bool loaded = false;
     int ascent = 0;
     int descent = 0;
     int lineGap = 0;
-
-    struct Glyph {
-        int index = 0;
-        int advance = 0;
-    };
-    mutable std::unordered_map<char32_t, Glyph> glyphs;
-
-    const Glyph& Lookup(char32_t c) const {
-        auto it = glyphs.find(c);
-        if (it != glyphs.end()) return it->second;
-        Glyph g;
-        g.index = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
-        int lsb = 0;
-        stbtt_GetGlyphHMetrics(&info, g.index, &g.advance, &lsb);
-        return glyphs.emplace(c, g).first->second;
-    }
+    // Design units per font unit at an em of one (1 / units per em).
+    float emScale = 0.f;
 };
 
-TextMetrics& TextMetrics::Instance() {
-    static TextMetrics metrics;
-    static const bool loaded = metrics.LoadFont(kDefaultFontPath);
-    (void)loaded;
-    return metrics;
-}
-
-TextMetrics::TextMetrics() : impl_(std::make_unique<Impl>()) {}
-TextMetrics::~TextMetrics() = default;
-
-bool TextMetrics::LoadFont(const std::string& path) {
+// Reads the first face of a TrueType file or collection; null when it cannot be used.
+std::unique_ptr<Face> ReadFace(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<unsigned char> bytes;
     // In one read where the size is known (a file), byte by byte otherwise.
@@ -68,53 +48,154 @@ bool TextMetrics::LoadFont(const std::string& path) {
         in.seekg(0);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    auto fresh = std::make_unique<Impl>();
-    fresh->data = std::move(bytes);
-    bool ok = !fresh->data.empty();
-    if (ok) {
-        int offset = stbtt_GetFontOffsetForIndex(fresh->data.data(), 0);
-        ok = offset >= 0 && stbtt_InitFont(&fresh->info, fresh->data.data(), offset) != 0;
+    if (bytes.empty()) return nullptr;
+    auto face = std::make_unique<Face>();
+    face->data = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    const unsigned char* font = face->data->data();
+    const int offset = stbtt_GetFontOffsetForIndex(font, 0);
+    if (offset < 0 || stbtt_InitFont(&face->info, font, offset) == 0) return nullptr;
+    stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
+    face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.f);
+    if (face->ascent <= face->descent || !(face->emScale > 0.f)) return nullptr;
+    face->path = path;
+    return face;
+}
+
+}  // namespace
+
+struct TextMetrics::Impl {
+    // The UI font and the fallback font (null while not in use). The fallback is read the first
+    // time a character the UI font lacks is laid out, so text that needs none never pays for it.
+    mutable std::unique_ptr<Face> fonts[2];
+    std::string fallbackPath;
+    mutable bool fallbackTried = true;
+
+    struct Glyph {
+        int font = 0;
+        int index = 0;
+        int advance = 0;
+    };
+    mutable std::unordered_map<char32_t, Glyph> glyphs;
+
+    bool loaded() const { return fonts[kMainFont] != nullptr; }
+    const Face& face(int font) const { return *fonts[font]; }
+
+    const Face* Fallback() const {
+        if (!fonts[kFallbackFont] && !fallbackTried) {
+            fallbackTried = true;
+            fonts[kFallbackFont] = ReadFace(fallbackPath);
+            if (!fonts[kFallbackFont])
+                Log::Warning(
+                    "UI fallback font \"" + fallbackPath +
+                    "\" could not be read; ideographs and full-width punctuation are drawn as missing "
+                    "glyphs");
+        }
+        return fonts[kFallbackFont].get();
     }
-    if (!ok) {
-        Log::Warning("UI font \"" + path + "\" could not be read; text is measured with fixed-width metrics");
+
+    const Glyph& Lookup(char32_t c) const {
+        auto it = glyphs.find(c);
+        if (it != glyphs.end()) return it->second;
+        Glyph g;
+        g.index = stbtt_FindGlyphIndex(&fonts[kMainFont]->info, static_cast<int>(c));
+        // The fallback never stands in for the control characters (line breaks, tabs).
+        const Face* fallback = g.index == 0 && c >= 0x20 ? Fallback() : nullptr;
+        if (fallback) {
+            const int other = stbtt_FindGlyphIndex(&fallback->info, static_cast<int>(c));
+            if (other != 0) {
+                g.font = kFallbackFont;
+                g.index = other;
+            }
+        }
+        int lsb = 0;
+        stbtt_GetGlyphHMetrics(&fonts[g.font]->info, g.index, &g.advance, &lsb);
+        return glyphs.emplace(c, g).first->second;
+    }
+};
+
+TextMetrics& TextMetrics::Instance() {
+    static TextMetrics metrics;
+    static const bool loaded = metrics.LoadFont(kDefaultFontPath);
+    static const bool fallback = [] {
+        metrics.UseFallbackFont(kDefaultFallbackPath);
+        return true;
+    }();
+    (void)loaded;
+    (void)fallback;
+    return metrics;
+}
+
+TextMetrics::TextMetrics() : impl_(std::make_unique<Impl>()) {}
+TextMetrics::~TextMetrics() = default;
+
+bool TextMetrics::LoadFont(const std::string& path) {
+    std::unique_ptr<Face> face = ReadFace(path);
+    if (!face) {
         // A failed load leaves a font that was read before in place.
-        if (!impl_->loaded) impl_ = std::make_unique<Impl>();
+        Log::Warning("UI font \"" + path + "\" could not be read; text is measured with fixed-width metrics");
         return false;
     }
-    fresh->path = path;
-    fresh->loaded = true;
-    stbtt_GetFontVMetrics(&fresh->info, &fresh->ascent, &fresh->descent, &fresh->lineGap);
-    impl_ = std::move(fresh);
+    impl_->fonts[kMainFont] = std::move(face);
+    impl_->glyphs.clear();
     return true;
 }
 
+void TextMetrics::UseFallbackFont(const std::string& path) {
+    impl_->fonts[kFallbackFont].reset();
+    impl_->fallbackPath = path;
+    impl_->fallbackTried = false;
+    impl_->glyphs.clear();
+}
+
+bool TextMetrics::LoadFallbackFont(const std::string& path) {
+    UseFallbackFont(path);
+    return impl_->Fallback() != nullptr;
+}
+
 bool TextMetrics::HasFont() const {
-    return impl_->loaded;
+    return impl_->loaded();
 }
 
-const std::string& TextMetrics::fontPath() const {
-    return impl_->path;
+bool TextMetrics::HasFallbackFont() const {
+    return impl_->Fallback() != nullptr;
 }
 
-const std::vector<unsigned char>& TextMetrics::fontData() const {
-    return impl_->data;
+const std::string& TextMetrics::fontPath(int font) const {
+    static const std::string none;
+    if (font < 0 || font > kFallbackFont || !impl_->fonts[font]) return none;
+    return impl_->fonts[font]->path;
 }
 
-float TextMetrics::FontScale(float size) const {
-    if (!impl_->loaded || impl_->ascent == impl_->descent) return 0.f;
-    return size / static_cast<float>(impl_->ascent - impl_->descent);
+const std::vector<unsigned char>& TextMetrics::fontData(int font) const {
+    static const std::vector<unsigned char> none;
+    if (font < 0 || font > kFallbackFont || !impl_->fonts[font]) return none;
+    return *impl_->fonts[font]->data;
+}
+
+std::shared_ptr<const std::vector<unsigned char>> TextMetrics::fontBytes(int font) const {
+    if (font < 0 || font > kFallbackFont || !impl_->fonts[font]) return nullptr;
+    return impl_->fonts[font]->data;
+}
+
+float TextMetrics::FontScale(float size, int font) const {
+    if (!impl_->loaded() || font < 0 || font > kFallbackFont || !impl_->fonts[font]) return 0.f;
+    const Face& main = impl_->face(kMainFont);
+    const float scale = size / static_cast<float>(main.ascent - main.descent);
+    if (font == kMainFont) return scale;
+    // The same em: design units per em of the UI font, spread over the fallback's units per em.
+    return scale / main.emScale * impl_->face(font).emScale;
 }
 
 float TextMetrics::Ascent(float size) const {
-    return impl_->loaded ? impl_->ascent * FontScale(size) : kFallbackAscent * size;
+    return impl_->loaded() ? impl_->face(kMainFont).ascent * FontScale(size) : kFallbackAscent * size;
 }
 
 float TextMetrics::Descent(float size) const {
-    return impl_->loaded ? impl_->descent * FontScale(size) : kFallbackDescent * size;
+    return impl_->loaded() ? impl_->face(kMainFont).descent * FontScale(size) : kFallbackDescent * size;
 }
 
 float TextMetrics::LineGap(float size) const {
-    return impl_->loaded ? impl_->lineGap * FontScale(size) : 0.f;
+    return impl_->loaded() ? impl_->face(kMainFont).lineGap * FontScale(size) : 0.f;
 }
 
 float TextMetrics::LineHeight(float size) const {
@@ -122,27 +203,34 @@ float TextMetrics::LineHeight(float size) const {
 }
 
 int TextMetrics::GlyphIndex(char32_t codepoint) const {
-    return impl_->loaded ? impl_->Lookup(codepoint).index : 0;
+    return impl_->loaded() ? impl_->Lookup(codepoint).index : 0;
+}
+
+int TextMetrics::GlyphFont(char32_t codepoint) const {
+    return impl_->loaded() ? impl_->Lookup(codepoint).font : kMainFont;
 }
 
 float TextMetrics::Advance(char32_t codepoint, float size) const {
-    if (!impl_->loaded) return kFallbackAdvance * size;
-    return impl_->Lookup(codepoint).advance * FontScale(size);
+    if (!impl_->loaded()) return kFallbackAdvance * size;
+    const Impl::Glyph& g = impl_->Lookup(codepoint);
+    return g.advance * FontScale(size, g.font);
 }
 
 float TextMetrics::Kerning(char32_t left, char32_t right, float size) const {
-    if (!impl_->loaded) return 0.f;
-    int a = impl_->Lookup(left).index;
-    int b = impl_->Lookup(right).index;
-    return stbtt_GetGlyphKernAdvance(&impl_->info, a, b) * FontScale(size);
+    if (!impl_->loaded()) return 0.f;
+    const Impl::Glyph& a = impl_->Lookup(left);
+    const Impl::Glyph& b = impl_->Lookup(right);
+    // Kerning pairs live inside one font.
+    if (a.font != b.font) return 0.f;
+    return stbtt_GetGlyphKernAdvance(&impl_->face(a.font).info, a.index, b.index) * FontScale(size, a.font);
 }
 
 GlyphBox TextMetrics::Box(char32_t codepoint, float size) const {
-    if (!impl_->loaded) return GlyphBox{0.f, 0.f, kFallbackAdvance * size, kFallbackAscent * size};
+    if (!impl_->loaded()) return GlyphBox{0.f, 0.f, kFallbackAdvance * size, kFallbackAscent * size};
+    const Impl::Glyph& g = impl_->Lookup(codepoint);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!stbtt_GetGlyphBox(&impl_->info, impl_->Lookup(codepoint).index, &x0, &y0, &x1, &y1))
-        return GlyphBox{};
-    float s = FontScale(size);
+    if (!stbtt_GetGlyphBox(&impl_->face(g.font).info, g.index, &x0, &y0, &x1, &y1)) return GlyphBox{};
+    float s = FontScale(size, g.font);
     return GlyphBox{x0 * s, y0 * s, x1 * s, y1 * s};
 }
 
@@ -158,7 +246,34 @@ float TextMetrics::MeasureWidth(std::string_view utf8, float size) const {
 
 namespace {
 
-// Splits one paragraph into lines no wider than maxWidth (when positive), at spaces if it can.
+// Ideographs, kana, hangul and full-width forms: text written without spaces, which may break
+// between any two of its characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Punctuation that never starts a line (it stays with the text before it).
+bool NeverStartsALine(char32_t c) {
+    switch (c) {
+        case U'\u3001':  // 、
+        case U'\u3002':  // 。
+        case U'\uFF0C':  // ，
+        case U'\uFF1A':  // ：
+        case U'\uFF1B':  // ；
+        case U'\uFF01':  // ！
+        case U'\uFF1F':  // ？
+        case U'\uFF09':  // ）
+        case U'\u300D':  // 」
+        case U'\u300F':  // 』
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Splits one paragraph into lines no wider than maxWidth (when positive), at spaces if it can,
+// and between the characters of text written without spaces.
 template <class AdvanceFn, class KernFn>
 std::vector<std::u32string> Wrap(const std::u32string& para, float maxWidth, AdvanceFn advance, KernFn kern) {
     std::vector<std::u32string> out;
@@ -175,15 +290,28 @@ std::vector<std::u32string> Wrap(const std::u32string& para, float maxWidth, Adv
         while (!s.empty() && s.back() == U' ') s.pop_back();
         return s;
     };
+    // Where `line` followed by `next` may break last: the index the new line starts at (a space
+    // there is dropped), or 0 when it has no place to break.
+    auto lastBreak = [](const std::u32string& line, char32_t next) -> size_t {
+        for (size_t i = line.size(); i > 0; --i) {
+            const char32_t after = i < line.size() ? line[i] : next;
+            const char32_t before = line[i - 1];
+            if (after == U' ' && i < line.size()) return i;
+            if (before == U' ') return i;
+            if ((BreaksAnywhere(before) || BreaksAnywhere(after)) && !NeverStartsALine(after)) return i;
+        }
+        return 0;
+    };
     std::u32string line;
     float width = 0.f;
     for (char32_t c : para) {
         float add = (line.empty() ? 0.f : kern(line.back(), c)) + advance(c);
         if (c != U' ' && !line.empty() && width + add > maxWidth) {
-            size_t space = line.find_last_of(U' ');
-            if (space != std::u32string::npos && !trimmed(line.substr(0, space)).empty()) {
-                out.push_back(trimmed(line.substr(0, space)));
-                line = line.substr(space + 1);
+            const size_t cut = lastBreak(line, c);
+            if (cut > 0 && !trimmed(line.substr(0, cut)).empty()) {
+                out.push_back(trimmed(line.substr(0, cut)));
+                line = line.substr(cut);
+                if (!line.empty() && line.front() == U' ') line.erase(0, 1);
             } else {
                 out.push_back(trimmed(line));
                 line.clear();
@@ -239,6 +367,7 @@ TextLayout TextMetrics::Layout(std::string_view utf8, float size, TextAlignment 
             GlyphPlacement g;
             g.codepoint = l[i];
             g.glyphIndex = GlyphIndex(l[i]);
+            g.font = GlyphFont(l[i]);
             g.x = pen;
             g.advance = advance(l[i]);
             pen += g.advance;

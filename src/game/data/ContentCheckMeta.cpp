@@ -18,6 +18,23 @@ namespace game {
 using names::NameKind;
 using namespace checks;
 
+namespace {
+
+// The lucky wheel's configuration: spins a day, the waits, and weights the eight sectors can be
+// drawn by.
+void CheckWheelConfig(ContentReport& r, const TurnplateJsonData& c) {
+    const std::string where = std::string("Data/") + TurnplateJsonData::kFileName + ": ";
+    if (c.GetTotalTime() < 1) r.Fail(where + "TotalTime gives no spin a day");
+    if (c.GetIntervalTime().empty()) r.Fail(where + "IntervalTime holds no wait");
+    const std::vector<int> weights = c.GetProbability(false);
+    if (weights.size() > 8) r.Fail(where + "NoMoneyProbability has more weights than the eight sectors");
+    int total = 0;
+    for (size_t i = 0; i < weights.size() && i < 8; ++i) total += weights[i];
+    if (total < 1) r.Fail(where + "NoMoneyProbability gives every sector a weight of 0");
+}
+
+}  // namespace
+
 void ContentCheck::CheckRewards(const ContentTables& t, ContentReport& r) {
     const RewardData& d = *t.reward;
     for (const std::string& row : d.GetRowIds()) {
@@ -159,6 +176,7 @@ void ContentCheck::CheckShopAndWheel(const ContentTables& t, ContentReport& r) {
         r.Name(NameKind::Sprite, w, "SpriteName", row);
         r.Int(w, "Probability", row, 0, 1000000);
     }
+    CheckWheelConfig(r, *t.turnplateConfig);
     const ConvertCenterData& c = *t.convertCenter;
     for (const std::string& row : c.GetRowIds()) {
         std::optional<PlayerData::ItemType> fruit = ItemCell(r, c, "ItemType", row);

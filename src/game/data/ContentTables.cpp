@@ -20,6 +20,7 @@ ContentTables ContentTables::LoadShipped() {
     t.signIn = std::make_unique<SignInData>();
     t.strength = std::make_unique<StrengthData>();
     t.turnplate = std::make_unique<TurnplateData>();
+    t.turnplateConfig = std::make_unique<TurnplateJsonData>();
     t.luckyNumbers = std::make_unique<LuckyNumbersData>();
     t.gamePlayingActivity = std::make_unique<GamePlayingActivityData>();
     t.clearanceRedPaper = std::make_unique<ClearanceRedPaperData>();

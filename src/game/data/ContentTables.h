@@ -25,6 +25,7 @@
 #include "game/data/SignInData.h"
 #include "game/data/StrengthData.h"
 #include "game/data/TurnplateData.h"
+#include "game/data/TurnplateJsonData.h"
 #include "game/data/WuJingConfigData.h"
 #include "game/data/WuJingScenepathData.h"
 
@@ -47,6 +48,7 @@ struct ContentTables {
     std::unique_ptr<SignInData> signIn;
     std::unique_ptr<StrengthData> strength;
     std::unique_ptr<TurnplateData> turnplate;
+    std::unique_ptr<TurnplateJsonData> turnplateConfig;
     std::unique_ptr<LuckyNumbersData> luckyNumbers;
     std::unique_ptr<GamePlayingActivityData> gamePlayingActivity;
     std::unique_ptr<ClearanceRedPaperData> clearanceRedPaper;

@@ -46,10 +46,12 @@ std::string ConvertCenterData::GetMaterialIcon(int id) const {
 }
 
 int ConvertCenterData::GetMaterialCount(int id) const {
-    int count = ReadInt("MaterialCount", id, 1);
+    int count = ReadInt("MaterialCount", id, 0);
     if (count < 1) {
-        WarnBadCell("MaterialCount", id, std::to_string(count), "a positive count", "1");
-        count = 1;
+        // Reading such a row as one fruit would hand its item out for almost nothing.
+        WarnBadCell("MaterialCount", id, std::to_string(count), "a positive count",
+                    "0 (the row cannot be converted)");
+        count = 0;
     }
     return count;
 }

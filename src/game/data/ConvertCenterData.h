@@ -29,8 +29,8 @@ class ConvertCenterData : public IData, public LazyInstance<ConvertCenterData> {
     // Name and sprite of the fruit paid.
     std::string GetMaterialName(int id) const;
     std::string GetMaterialIcon(int id) const;
-    // Fruit paid for one conversion (1 when the cell is missing or not a number, so a division
-    // by it stays finite).
+    // Fruit paid for one conversion; 0 (a row that cannot be converted) when the cell is missing,
+    // not a number or not positive.
     int GetMaterialCount(int id) const;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,9 +314,35 @@ void GameEndingScoreControllor::SetProps() {
     for (; slot < tranArrProps.size(); ++slot) SetShown(tranArrProps[slot], false);
 }
 
+std::optional<AchievementType> GameEndingScoreControllor::RuleWinAchievement(GameLevelModel rule) {
+    switch (rule) {
+        case GameLevelModel::Rank:
+            return AchievementType::RankWinCount;
+        case GameLevelModel::DualMeet:
+            return AchievementType::DealMeatWinCount;
+        case GameLevelModel::Weedout:
+            return AchievementType::WeedoutWinCount;
+        case GameLevelModel::LimitTime:
+            return AchievementType::LimitTimeWinCount;
+        case GameLevelModel::WuJing:
+            break;
+    }
+    return std::nullopt;
+}
+
 void GameEndingScoreControllor::CheckAchievement() {
+    // The five reports of a won level race, in this order; the caller sends them once per race.
+    PlayerData& profile = PlayerData::Instance();
+    AchievementCheckManager& achievements = AchievementCheckManager::Instance();
     const int used = GameData::Instance ? GameData::Instance->itemUseCount() : 0;
-    AchievementCheckManager::Instance().Check(AchievementType::UsePropCount_Total, used);
+    achievements.Check(AchievementType::UsePropCount_Total, used);
+    achievements.Check(AchievementType::WinCountTotal, 1);
+    if (std::optional<AchievementType> rule = RuleWinAchievement(Rule())) achievements.Check(*rule, 1);
+    long long stars = 0;
+    for (int s : profile.GetLevelStarState()) stars += std::max(s, 0);
+    achievements.Check(AchievementType::Level_Star_Count_Total,
+                       static_cast<int>(std::min(stars, 2000000000LL)));
+    achievements.Check(AchievementType::Level_Count, profile.GetCurrentChallengeLevel());
 }
 
 }  // namespace game

@@ -6,11 +6,14 @@
 // distance is worth and the eggs, the distance towards the score activity and the lucky-number
 // flags. Then it offers a restart, the next level or the way back to the menu.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/data/GameLevelModel.h"
 #include "game/flow/GamePassedGfitControllor.h"
+#include "game/profile/AchievementType.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -111,6 +114,8 @@ class GameEndingScoreControllor : public UIBoxBase {
     // The flag an endless distance sets: the first of last digit 1, 6, 8, then 168 in the
     // last three digits.
     static LuckyFlag LuckyFlagFor(int distance);
+    // The achievement a win under `rule` counts towards (none for the endless rule).
+    static std::optional<AchievementType> RuleWinAchievement(GameLevelModel rule);
     // The next challenge level after winning `level`: one more when `level` is the highest
     // unlocked (`challenge`) and not the last (`maxLevel`), else `challenge` unchanged.
     static int NextChallengeLevel(int level, int challenge, int maxLevel);

@@ -19,6 +19,7 @@
 #include "game/race/CarManager.h"
 #include "game/race/GameData.h"
 #include "game/race/SceneParticleController.h"
+#include "game/race/TimeManager.h"
 #include "game/track/RoadPathManager.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/SceneType.h"
@@ -68,6 +69,7 @@ GameScene GameSceneBuilder::Build(engine::World& world) {
     scene.manager->AddComponent<CreatePropManager>();
     scene.manager->AddComponent<DropItemManage>();
     scene.manager->AddComponent<SceneParticleController>();
+    scene.manager->AddComponent<TimeManager>();
 
     scene.camera = world.CreateNode(kCameraNode);
     scene.camera->SetTag(std::string(engine::Camera::kMainCameraTag));

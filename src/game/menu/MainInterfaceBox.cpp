@@ -1,5 +1,7 @@
 #include "game/menu/MainInterfaceBox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/menu/MainInterfaceControllor.h"
@@ -26,6 +29,11 @@ namespace {
 constexpr float kNavSize = 84.f;
 constexpr float kNavStep = 112.f;
 constexpr const char* kNavRow = "NavButtons";
+// The row starts this far in from the left edge; the Race button reaches this far in from the
+// right edge (its centre 390 in, half of its 260 width); the gap kept between them.
+constexpr float kNavRowStart = 66.f;
+constexpr float kPlayButtonsReach = 390.f + 130.f;
+constexpr float kNavGap = 12.f;
 
 // A group that keeps to an edge of the visible canvas (an invisible widget carries the anchor),
 // so the same layout fits a 4:3 screen (960 design units wide) and a wide one.
@@ -148,7 +156,7 @@ void BuildPlayButtons(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Nod
 
 void BuildNavigation(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node* root) {
     engine::Node* row = EdgeGroup(kit, root, kNavRow, Vec2(0.f), engine::UIAnchorX::Left,
-                                  engine::UIAnchorY::Bottom, Vec2(66.f, 80.f));
+                                  engine::UIAnchorY::Bottom, Vec2(kNavRowStart, 80.f));
     box->goCharactersButton =
         NavButton(kit, row, "CharactersButton", "menu_btn_heroes", "Heroes", T::CharacterDetail, [box] {
             box->CharactersOnClick();
@@ -202,14 +210,26 @@ void BuildNavigation(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Node
 
 }  // namespace
 
+int MainInterfaceButtonsPerRow(float visibleWidth) {
+    // Button centres run from the row's start; the last one's right edge keeps clear of Race.
+    const float room = visibleWidth - kPlayButtonsReach - kNavGap - kNavRowStart - kNavSize * 0.5f;
+    return std::max(1, static_cast<int>(std::floor(room / kNavStep)) + 1);
+}
+
 void PackMainInterfaceButtons(engine::Node* row) {
     if (!row) return;
-    float x = 0.f;
+    const int perRow = MainInterfaceButtonsPerRow(engine::UIRoot::VisibleSize().x);
+    int placed = 0;
     for (int i = 0; i < row->childCount(); ++i) {
         engine::Node* child = row->GetChild(i);
         if (!child->activeSelf()) continue;
-        child->SetLocalPosition(engine::Vec3(x, 0.f, 0.f));
-        x += kNavStep;
+        // What does not fit before the play buttons stands in a column above the first button,
+        // along the screen's left edge.
+        const engine::Vec3 at =
+            placed < perRow ? engine::Vec3(kNavStep * static_cast<float>(placed), 0.f, 0.f)
+                            : engine::Vec3(0.f, kNavStep * static_cast<float>(placed - perRow + 1), 0.f);
+        child->SetLocalPosition(at);
+        ++placed;
     }
 }
 

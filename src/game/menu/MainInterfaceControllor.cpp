@@ -23,6 +23,7 @@
 #include "game/menu/MainInterfaceBox.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
+#include "game/menu/SignInControllor.h"
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/PlatformSetting.h"
@@ -194,7 +195,7 @@ void MainInterfaceControllor::SetUpgradeCount() {
 void MainInterfaceControllor::Show() {
     if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
-    if (GlobalConst::StartGameGuideEnabled()) HideFingerGuide();
+    RunGuideHooks();
     if (carousel) carousel->ShowFront();
     if (pagePoint) pagePoint->SetPage(modelIndex);
     SetButtonData();
@@ -401,6 +402,11 @@ void MainInterfaceControllor::ClassicGameOnClick() {
     profile.SaveData();
     GlobalConst::SceneName = SceneType::GameScene;
     loading->LoadScene();
+}
+
+void MainInterfaceControllor::RunGuideHooks() {
+    if (SignInControllor::ClaimPending()) return;
+    if (GlobalConst::StartGameGuideEnabled()) HideFingerGuide();
 }
 
 void MainInterfaceControllor::HideFingerGuide() {

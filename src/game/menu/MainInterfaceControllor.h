@@ -139,6 +139,10 @@ class MainInterfaceControllor : public UIBoxBase {
     // tip; a hero not owned: the summon box).
     void ClassicGameOnClick();
 
+    // The main menu's tutorial hooks: run when the menu is shown, and again when the sign-in
+    // reward box closes (the steps that need today's claim wait for it; while the claim is
+    // offered or its rewards are on screen, nothing runs).
+    void RunGuideHooks();
     void HideFingerGuide();
     // Shows and hides the buttons by the build variant and runs the activity button's shake.
     void SetBtnOnlineControl();

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/PrefabRegistry.h"
+#include "game/menu/AchievementBox.h"
 #include "game/menu/CharacterDetailBox.h"
 #include "game/menu/ComplainBox.h"
+#include "game/menu/ConvertCenterBox.h"
+#include "game/menu/DailyMissionBox.h"
 #include "game/menu/ExitGameBox.h"
 #include "game/menu/KestranZhaohuanBox.h"
 #include "game/menu/LevelInfoBox.h"
@@ -14,6 +17,9 @@
 #include "game/menu/MainInterfaceBox.h"
 #include "game/menu/PropertyDisplayBox.h"
 #include "game/menu/SettingBox.h"
+#include "game/menu/SignInBox.h"
+#include "game/menu/SignInRewardBox.h"
+#include "game/menu/StrengthBox.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -35,6 +41,12 @@ void MenuBoxes::RegisterTemplates() {
         {T::Setting, BuildSetting},
         {T::ExitGame, BuildExitGame},
         {T::Complain, BuildComplain},
+        {T::SignIn, BuildSignIn},
+        {T::SignInReward, BuildSignInReward},
+        {T::Strength, BuildStrength},
+        {T::Achievement, BuildAchievement},
+        {T::DailyMission, BuildDailyMission},
+        {T::ConvertCenter, BuildConvertCenter},
         // clang-format on
     };
     for (const auto& [type, build] : boxes) prefabs.Register(UISceneModuleTypeName(type), build);

@@ -10,6 +10,7 @@
 #include "game/models/HeroCarModels.h"
 #include "game/models/SpriteModels.h"
 #include "game/services/AndroidPackage.h"
+#include "game/ui/BoxTemplateHooks.h"
 #include "game/ui/MarvoMain.h"
 #include "game/ui/SceneType.h"
 #include "game/ui/UIManager.h"
@@ -33,6 +34,8 @@ void UISceneBuilder::RegisterTemplates() {
     // The hero carousels take their models from the character pool.
     HeroCarModels::Register();
     MenuBoxes::RegisterTemplates();
+    // The boxes of the folders above this one (the lucky wheel, the activities ...).
+    BoxTemplateHooks::RegisterAll();
 }
 
 UIManager* UISceneBuilder::Build(engine::World& world) {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "game/data/AchievementData.h"
+#include "game/meta/AchievementDisplay.h"
 #include "game/profile/PlayerData.h"
 
 namespace game {
@@ -133,6 +134,7 @@ void AchievementCheckManager::UpdateState(int id, int index, float num) {
     if (profile.GetAchievementCurrentNum(index) < target) {
         profile.SetAchievementCurrentNum(index, std::min(num, target));
     }
+    if (AchievementDisplay* display = AchievementDisplay::Current) display->AchievementProgressChanged();
 }
 
 void AchievementCheckManager::CheckAgainAfterGetReward(int id) {

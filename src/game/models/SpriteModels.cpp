@@ -1,6 +1,7 @@
 #include "game/models/SpriteModels.h"
 
 #include "engine/ui/SpriteLibrary.h"
+#include "game/models/sprites/ActivitySprites.h"
 #include "game/models/sprites/BadgeSprites.h"
 #include "game/models/sprites/HeroBoxSprites.h"
 #include "game/models/sprites/HeroSprites.h"
@@ -10,6 +11,7 @@
 #include "game/models/sprites/MapSprites.h"
 #include "game/models/sprites/MenuSprites.h"
 #include "game/models/sprites/ScoreSprites.h"
+#include "game/models/sprites/TurnplateSprites.h"
 
 namespace game {
 
@@ -25,6 +27,8 @@ void SpriteModels::Register() {
     sprites::ScoreSprites::Register(library);
     sprites::MenuSprites::Register(library);
     sprites::HeroBoxSprites::Register(library);
+    sprites::TurnplateSprites::Register(library);
+    sprites::ActivitySprites::Register(library);
 }
 
 }  // namespace game

@@ -34,6 +34,14 @@ SpriteShape Alone(GlyphFn glyph, const std::vector<int>& body, float scale = 1.f
     return Shape(WithShadowOf(Glyph(glyph, Vec2(0.f), scale), body));
 }
 
+// A small heap of one item: two at the back, one in front (a reward bigger than one).
+SpriteShape Pile(GlyphFn glyph, const std::vector<int>& body) {
+    Layers layers = WithShadowOf(Glyph(glyph, Vec2(-0.19f, 0.12f), 0.6f), body);
+    Append(layers, WithShadowOf(Glyph(glyph, Vec2(0.19f, 0.12f), 0.6f), body));
+    Append(layers, WithShadowOf(Glyph(glyph, Vec2(0.f, -0.13f), 0.64f), body));
+    return Shape(std::move(layers));
+}
+
 }  // namespace
 
 void ItemSprites::Register(engine::SpriteLibrary& library) {
@@ -57,6 +65,8 @@ void ItemSprites::Register(engine::SpriteLibrary& library) {
         {"extrapower_icon", OnBadge(kRed, Bolt, 0.66f)},
         {"coloregg_icon", Alone(Egg, {0})},
         {"score_icon", OnBadge(kPink, Star, 0.64f)},
+        {"coin_1", Pile(Coin, {0})},
+        {"jewel_1", Pile(Jewel, {0})},
     };
     for (const auto& [name, shape] : items) library.Register(name, shape);
 

@@ -39,6 +39,13 @@ SpriteShape SliderTrack(Vec4 top, Vec4 bottom) {
     return Shape({bar, Box(Vec2(0.f, 0.14f), Vec2(0.46f, 0.1f), 0.2f, Alpha(kWhite, 0.3f))}, 8.f);
 }
 
+// A progress bar's well: dark, with a light rim so an empty bar still shows on a dark row.
+SpriteShape BarWell() {
+    ShapeLayer well = Outlined(Shaded(Box(Vec2(0.f), Vec2(0.5f, 0.42f), 0.5f, kCharcoal), kNavy, kCharcoal),
+                               0.12f, kPanelRim);
+    return Shape({well}, 12.f);
+}
+
 }  // namespace
 
 void MenuSprites::Register(engine::SpriteLibrary& library) {
@@ -58,6 +65,10 @@ void MenuSprites::Register(engine::SpriteLibrary& library) {
     library.Register("menu_red_dot", Shape(Badge(kRed, 0.44f)));
     library.Register("menu_slider_back", SliderTrack(kCharcoal, kNavy));
     library.Register("menu_slider_fill", SliderTrack(kYellow, kOrange));
+    // The progress bars of the list boxes, and the grey face of a button not yet of use.
+    library.Register("menu_bar_back", BarWell());
+    library.Register("menu_bar_fill", SliderTrack(kYellow, kOrange));
+    library.Register("menu_btn_gray", PlayButton(kSteel, kGrey));
     Layers knob = Badge(kYellow, 0.44f);
     library.Register("menu_slider_knob", Shape(std::move(knob)));
 }
