@@ -150,10 +150,9 @@ TEST_F(MainMenuTest, ButtonsOfMissingBoxesAreHiddenAndShowModuleOfOneChangesNoth
     EXPECT_FALSE(Find("SmashEggButton")->activeSelf());
     // The sign-in, wheel, activity, achievement, mission and exchange boxes exist, so their
     // buttons show.
-    for (const char* shown :
-         {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton", "LevelGameButton",
-          "ClassicGameButton", "ActivityButton", "ExchangeActivityButton", "AchieveButton", "MissionButton",
-          "ConversionButton"})
+    for (const char* shown : {"SettingButton", "CharactersButton", "SignInButton", "TurnplateButton",
+                              "LevelGameButton", "ClassicGameButton", "ActivityButton",
+                              "ExchangeActivityButton", "AchieveButton", "MissionButton", "ConversionButton"})
         EXPECT_TRUE(Find(shown)->activeInHierarchy()) << shown;
     // The shown ones close up from the left end of the row.
     EXPECT_FLOAT_EQ(Find("CharactersButton")->localPosition().x, 0.f);
