@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PLAY_BUILD ?= release
 
-.PHONY: deps build play test tidy bench fuzz fuzz-run soak kill-loop clean
+.PHONY: deps build play test tidy bench balance fuzz fuzz-run soak kill-loop clean
 
 deps:
 	@bash scripts/deps.sh
@@ -36,6 +36,15 @@ bench: build
 	bash scripts/bench-headless.sh
 	./build/release/mecharally-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
 	bash scripts/bench-frames.sh
+
+# The balance report (docs/balance.md): every level idle, with the autopilot per hero and with
+# the casual driver, and a campaign through the menus from a fresh profile per seed; fails when
+# idle play wins from level 3 on or a campaign does not pass every level. BALANCE_SEEDS=5 for more.
+BALANCE_SEEDS ?= 3
+BALANCE_JOBS ?= 6
+balance: build
+	python3 tools/balance.py --game build/release/mecharally --seeds $(BALANCE_SEEDS) --jobs $(BALANCE_JOBS) \
+		--markdown build/release/balance.md --check
 
 # libFuzzer targets (clang), one per parser; run one with e.g.
 # ./build/fuzz/fuzz_TableReaderFuzz -max_total_time=120, or all of them side by side with

@@ -16,6 +16,8 @@ packages=(
   nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libboost-dev libpq-dev postgresql
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the balance report (tools/balance.py) and the road tool
+  python3
   # offscreen rendering, frame timing, screenshots
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
 )

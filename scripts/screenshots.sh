@@ -12,6 +12,7 @@
 #   scripts/screenshots.sh [OUTDIR]                    (default build/screenshots)
 #   MECHARALLY=build/dev/mecharally scripts/screenshots.sh /tmp/shots
 #   SHOTS="robot blast" SIZES="1280x720" JOBS=2 scripts/screenshots.sh
+#   SHOTS="guide-left guide-info4" scripts/screenshots.sh      (the tutorial's steps are guide-NAME)
 #
 # A run whose script never reaches its picture (the state did not come before the frame limit)
 # is reported and makes the script exit 1; the other pictures are still taken.
@@ -70,6 +71,27 @@ dailymissions 0 1 4000  1
 convert    0   1  4000  1
 "
 HERO=101
+
+# The tutorial's steps, one picture each: name, profile stage (the races a campaign plays first
+# from a fresh profile: 0 fresh, 1 level 1 passed, 2 level 2 passed, 3 level 3 passed), the race
+# (0: the script starts on the main menu), seed, frame limit. The script is
+# docs/shots/guide-NAME.script; the autopilot drives, the script presses the copies.
+GUIDE_TABLE="
+start     0  0  3  600
+left      0  1  3  1500
+right     0  1  3  1800
+prop      0  1  3  2400
+next      0  1  3  4000
+info2     1  0  3  900
+flybomb   1  2  3  1500
+speedup   1  2  3  2400
+close     2  3  1  4500
+upgrade   2  0  3  900
+refit     2  0  3  1200
+leftrole  3  0  3  600
+race5     3  0  3  900
+info4     3  0  3  1200
+"
 
 # Copies the rectangle X Y W H of a PNG into another PNG (the game writes 8-bit RGB or RGBA).
 crop_png() {
@@ -165,6 +187,45 @@ take() {
     fi
 }
 
+# The profiles the tutorial's later pictures start from, made once by headless campaigns.
+STAGES=$(mktemp -d)
+trap 'rm -rf "$STAGES"' EXIT
+prepare_stage() {
+    local races=$1
+    mkdir -p "$STAGES/$races"
+    if ((races > 0)) && ! "$PROGRAM" --headless --campaign "$races" --seed 3 --data-dir "$STAGES/$races" \
+        >"$STAGES/stage-$races.log" 2>&1; then
+        echo "FAILED  the tutorial's profile after $races races (see $STAGES/stage-$races.log)"
+        return 1
+    fi
+}
+
+# One tutorial picture: NAME STAGE RACE SEED LIMIT WIDTH HEIGHT.
+take_guide() {
+    local name=$1 stage=$2 level=$3 seed=$4 limit=$5 width=$6 height=$7
+    local label="guide-$name-${width}x${height}"
+    local file="$OUTDIR/$label.png" log="$OUTDIR/$label.log" data
+    data=$(mktemp -d)
+    cp -r "$STAGES/$stage/." "$data/"
+    local race=()
+    if ((level > 0)); then race=(--race "$level" --hero "$HERO"); fi
+    if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$width" \
+        --height "$height" "${race[@]}" --tutorial --autopilot --seed "$seed" --data-dir "$data" \
+        --script "$SCRIPTS/guide-$name.script" --dev >"$log" 2>&1; then
+        echo "FAILED  $file (see $log)"
+        rm -rf "$data"
+        return 1
+    fi
+    rm -rf "$data"
+    local frames
+    frames=$(sed -n 's/^screenshot: .* \([0-9]*\) frames)$/\1/p' "$log" | tail -n 1)
+    if [[ -z $frames || $frames -ge $limit ]]; then
+        echo "FAILED  $file: $SCRIPTS/guide-$name.script did not reach its picture in $limit frames (see $log)"
+        return 1
+    fi
+    echo "ok      $file (frame $frames)"
+}
+
 pids=()
 status=0
 reap() {
@@ -182,6 +243,21 @@ while read -r name level seed limit scale; do
     done
 done <<<"$TABLE"
 while ((${#pids[@]} > 0)); do reap; done
+
+# The tutorial's pictures (GUIDE=0 leaves them out).
+if [[ ${GUIDE:-1} != 0 ]]; then
+    for stage in 0 1 2 3; do prepare_stage "$stage" || status=1; done
+    while read -r name stage level seed limit; do
+        [[ -z $name ]] && continue
+        if [[ -n ${SHOTS:-} && " $SHOTS " != *" guide-$name "* ]]; then continue; fi
+        for size in $SIZES; do
+            while ((${#pids[@]} >= JOBS)); do reap; done
+            take_guide "$name" "$stage" "$level" "$seed" "$limit" "${size%x*}" "${size#*x}" &
+            pids+=($!)
+        done
+    done <<<"$GUIDE_TABLE"
+    while ((${#pids[@]} > 0)); do reap; done
+fi
 
 # The HUD's two corners, cut from the picture drawn at twice the size: rank, coins and missions
 # at the top left; the skill buttons and the prop slot at the bottom right.

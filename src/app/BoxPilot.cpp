@@ -28,6 +28,8 @@ void BoxPilot::Feed(engine::World&, double now) {
     engine::KeyCode key = engine::KeyCode::None;
     if (top_ == Box::GameRank) key = engine::KeyCode::Return;
     if (top_ == Box::GameReborn) key = engine::KeyCode::Escape;
+    // A race with --tutorial: Enter presses the copy the guide shows (the focus is on it).
+    if (top_ == Box::UIGuide && pressesGuide) key = engine::KeyCode::Return;
     if (key == engine::KeyCode::None) return;
     engine::Input::PushKey(key, true);
     releaseKey_ = static_cast<int>(key);

@@ -2,7 +2,7 @@
 // BoxPilot: presses through the race's end boxes when no script does, as a player with a
 // keyboard would: once a box that waits for the player has been on top for a moment, Enter
 // clicks the button the focus rests on (the standings box's continue), and Esc (Back) turns down
-// a second chance.
+// a second chance; in a race that plays the tutorial Enter presses the copy a step shows.
 
 #include "game/ui/UISceneModuleType.h"
 
@@ -16,6 +16,8 @@ class BoxPilot {
   public:
     // Seconds a box is on top before the pilot presses.
     static constexpr double kThinkSeconds = 1.0;
+    // Presses the tutorial's copies too (off when the campaign pilot presses them).
+    bool pressesGuide = true;
 
     // Called before every frame with the game time.
     void Feed(engine::World& world, double now);

@@ -40,6 +40,8 @@
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
+#include "game/tutorial/GuideCopy.h"
+#include "game/tutorial/UIGuideControllor.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIManager.h"
@@ -113,6 +115,10 @@ void CampaignPilot::Key(int key, const std::string& what, double now) {
     engine::Input::PushKey(static_cast<engine::KeyCode>(key), true);
     releaseKey_ = key;
     lastPress_ = now;
+}
+
+bool CampaignPilot::InTutorial() {
+    return game::TutorialGuide::On() && !game::PlayerData::Instance().GetIsUIGuideEnd();
 }
 
 int CampaignPilot::AffordableHero() const {
@@ -195,6 +201,11 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
     const game::LoadingPage* loading = game::LoadingPage::Instance;
     if (!boxes || (loading && loading->IsShowing())) return true;
     if (now - topSince_ < kThinkSeconds || now - lastPress_ < kThinkSeconds) return true;
+    if (boxes->curBoxType == Box::UIGuide) {
+        // A new player presses what the tutorial points at.
+        OnGuide(world, now);
+        return true;
+    }
     if (game::GlobalConst::SceneName == game::SceneType::GameScene) {
         // The autopilot drives and the box pilot presses the standings and the second chance.
         if (boxes->curBoxType == Box::GameEndingScore) OnScoreScreen(world, now);
@@ -253,6 +264,17 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
     return true;
 }
 
+void CampaignPilot::OnGuide(engine::World& world, double now) {
+    const game::UIGuideControllor* guide = game::UIGuideControllor::Instance;
+    if (!guide || !guide->IsShowing()) return;
+    const game::UIGuideType step = guide->ShownStep();
+    const game::GuideCopy* copy = guide->CopyOf(step);
+    if (!copy) return;
+    // A copy still flying in takes no touch yet; the next frames try again.
+    if (Tap(world, copy->node(), "the tutorial's " + game::UIGuideTypeName(step) + " copy", now))
+        ++guideSteps_;
+}
+
 void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     auto* menu = game::MainInterfaceControllor::Instance;
     if (!menu || !menu->carousel) return;
@@ -272,7 +294,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
         return;
     }
     if (OpenMetaBox(world, now)) return;
-    if (const int hero = AffordableHero()) {
+    if (const int hero = InTutorial() ? 0 : AffordableHero()) {
         if (!FaceHero(menu->carousel, hero / 100)) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
                 "the main menu's right arrow (to hero " + std::to_string(hero) + ")", now);
@@ -297,7 +319,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
             now);
         return;
     }
-    if (UpgradeAffordable()) {
+    if (!InTutorial() && UpgradeAffordable()) {
         Tap(world, menu->goZaohuanButton, "Up on the main menu (opens the character box)", now);
         return;
     }
@@ -307,7 +329,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
 void CampaignPilot::OnCharacterBox(engine::World& world, double now) {
     auto* detail = game::CharacterDetailControllor::Instance;
     if (!detail || !detail->carousel) return;
-    if (detail->carousel->CurrentType() == raceType_ && UpgradeAffordable()) {
+    if (!InTutorial() && detail->carousel->CurrentType() == raceType_ && UpgradeAffordable()) {
         if (Tap(world, ButtonOf(detail->node(), detail->goZaohuanButton, "CharacterBuyBtn"),
                 "Refit in the character box", now))
             ++upgrades_;
@@ -543,6 +565,8 @@ std::string CampaignPilot::SummaryFields() const {
          ",\"achievements_claimed\":" + std::to_string(achievementsClaimed_) +
          ",\"missions_claimed\":" + std::to_string(missionsClaimed_) +
          ",\"conversions\":" + std::to_string(conversions_);
+    s += ",\"tutorial_steps\":" + std::to_string(guideSteps_) +
+         ",\"tutorial_over\":" + (game::PlayerData::Instance().GetIsUIGuideEnd() ? "true" : "false");
     return s;
 }
 

@@ -52,6 +52,8 @@ class CampaignPilot {
     // Touches the button when a finger could reach it; false when it could not.
     bool Tap(engine::World& world, engine::Node* button, const std::string& what, double now);
     void Key(int key, const std::string& what, double now);
+    // Presses the copy the tutorial shows (in either scene).
+    void OnGuide(engine::World& world, double now);
     void OnMainMenu(engine::World& world, double now);
     void OnCharacterBox(engine::World& world, double now);
     void OnLevelMap(engine::World& world, double now);
@@ -71,9 +73,13 @@ class CampaignPilot {
     int AffordableHero() const;
     // Whether the next level of the raced hero is affordable.
     bool UpgradeAffordable() const;
-    // … or has rewards to claim in the activity centre, which the main menu leads to.
-    bool WantsToShop() const { return AffordableHero() != 0 || UpgradeAffordable() || RewardsWaiting(); }
+    // … or has rewards to claim in the activity centre, which the main menu leads to. A new
+    // player leaves the shop to the tutorial until it is over (it leads to the first upgrade).
+    bool WantsToShop() const {
+        return (!InTutorial() && (AffordableHero() != 0 || UpgradeAffordable())) || RewardsWaiting();
+    }
     bool RewardsWaiting() const;
+    static bool InTutorial();
     // The state the stuck check compares from frame to frame.
     std::string Signature() const;
 
@@ -97,6 +103,8 @@ class CampaignPilot {
     std::vector<Purchase> purchases_;
     int upgrades_ = 0;
     int activityClaims_ = 0;
+    // Tutorial copies pressed.
+    int guideSteps_ = 0;
     int strengthWaits_ = 0;
     double strengthWaitSeconds_ = 0.0;
     // Sign-in claims pressed.

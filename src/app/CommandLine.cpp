@@ -163,6 +163,8 @@ const OptionRow kOptions[] = {
              return Whole(v, 101, 99999, "--hero needs a model id (type x 100 + level, e.g. 101)", o.hero, e);
          }},
     {.name = "--autopilot", .flag = &Options::autopilot},
+    {.name = "--tutorial", .flag = &Options::tutorial},
+    {.name = "--casual", .flag = &Options::casual},
     {.name = "--script",
      .read = [](const char* v, Options& o,
                 std::string& e) { return Text(v, "--script needs a file", o.scriptFile, e); }},
@@ -274,7 +276,13 @@ std::string HelpText() {
            "  --endless           the same for an endless run\n"
            "  --hero MODELID      race with this hero model (type x 100 + level, e.g. 101)\n"
            "  --autopilot         a computer driver at the wheel of the player's car (steering, the\n"
-           "                      held prop, the skill buttons)\n"
+           "                      held prop, the skill buttons); with a --script alone, in every\n"
+           "                      race the script's presses start\n"
+           "  --tutorial          such a race plays the tutorial as the profile has it (races started\n"
+           "                      from the command line play as a returning player: no tutorial step,\n"
+           "                      every HUD button); the menus always play it\n"
+           "  --casual            with --autopilot: drive as a less able player would (sees traffic\n"
+           "                      late, turns late, fires props at random moments, no skills)\n"
            "  --script FILE       scripted presses, one per line: TIME ACTION KIND NAME\n"
            "                        TIME    seconds of game time from the start (12.5), or after\n"
            "                                the line before (+0.5)\n"
@@ -356,9 +364,16 @@ bool CheckCombination(const Options& out, std::string& error) {
             "--endless, --soak, --hero, --autopilot or --script";
         return false;
     }
-    // A script may drive the menus; a hero or the autopilot need a race to drive in.
-    if (!game && (out.hero != 0 || out.autopilot)) {
-        error = "--hero and --autopilot need --race LEVEL, --endless or --soak N";
+    if (out.casual && !out.autopilot && out.soakRaces == 0) {
+        error = "--casual says how the autopilot drives: add --autopilot";
+        return false;
+    }
+    // A script may drive the menus (and the autopilot the races it starts); a hero or the
+    // autopilot alone need a race to drive in.
+    if (!game && (out.hero != 0 || (out.autopilot && out.scriptFile.empty()))) {
+        error =
+            "--hero and --autopilot need --race LEVEL, --endless or --soak N (--autopilot also goes with "
+            "--script)";
         return false;
     }
     const bool screenshot = !out.screenshotFile.empty();

@@ -38,6 +38,11 @@ struct Options {
     bool endless = false;
     int hero = 0;
     bool autopilot = false;
+    // `--tutorial`: a race started from the command line plays the tutorial as the profile has it
+    // (such races play as a returning player otherwise).
+    bool tutorial = false;
+    // `--casual`: the autopilot drives as a less able player (late turns, props fired at random).
+    bool casual = false;
     std::string scriptFile;
     // `--soak N`: N autopiloted races over random levels, heroes and seeds (0: no soak).
     int soakRaces = 0;

@@ -45,6 +45,7 @@
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"
+#include "game/tutorial/TutorialBoxes.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIManager.h"
 
@@ -97,6 +98,11 @@ GameSession::~GameSession() {
     Close();
 }
 
+bool GameSession::PlaysTutorial() const {
+    if (opts_.tutorial) return true;
+    return !game_ && kind_ != SessionKind::Screenshot && kind_ != SessionKind::Bench;
+}
+
 void GameSession::Close() {
     if (closed_) return;
     closed_ = true;
@@ -111,6 +117,7 @@ void GameSession::Close() {
     engine::DataLock::Release();
     temp_.reset();
     engine::Files::SetDurable(true);
+    game::TutorialBoxes::UnregisterTemplates();
     game::ResetProcessState();
 }
 
@@ -192,6 +199,7 @@ int GameSession::Prepare() {
     } else if (opts_.campaignRaces > 0) {
         campaign_ = std::make_unique<CampaignPilot>();
         pilot_ = std::make_unique<BoxPilot>();
+        pilot_->pressesGuide = false;
     } else if (game_ && (kind_ == SessionKind::Headless || kind_ == SessionKind::Bench || opts_.autopilot)) {
         // Nobody is at the keyboard: the end boxes are pressed through. A player in the window
         // presses them; with the autopilot the window runs a hands-off race.
@@ -216,6 +224,13 @@ int GameSession::Prepare() {
         engine::HostBridge::QueueMessage(game::PlatformSetting::kNodeName, method, argument);
 
     game::UISceneBuilder::RegisterScenes(*world_);
+    // The tutorial plays on the menu path (the window, a campaign, a menu script); a race started
+    // from the command line plays as a returning player unless --tutorial asks for it.
+    if (PlaysTutorial()) {
+        game::TutorialBoxes::RegisterTemplates();
+    } else {
+        game::TutorialBoxes::UnregisterTemplates();
+    }
     world_->scenes().AddSceneLoaded([this](const std::string& name) { OnSceneLoaded(name); });
     return 0;
 }
@@ -343,18 +358,22 @@ void GameSession::OnSceneLoaded(const std::string& name) {
     raceSceneLoaded_ = name == game::SceneTypeName(game::SceneType::GameScene);
     if (!raceSceneLoaded_) return;
     watcher_.NewRaceScene();
-    if (campaign_) {
-        // The menus chose the race: the watcher reads it from the profile.
+    {
+        // The race the scene holds is the one the profile names: the command line's first race
+        // set it there, and a race chosen through the menus afterwards (a campaign, a script
+        // going from an endless run to a level) did too, so the result line reports that one.
         game::PlayerData& profile = game::PlayerData::Instance();
-        RaceRequest request;
+        RaceRequest request = watcher_.request();
         request.endless = profile.IsWuJinGameMode();
-        request.level = profile.GetSelectedLevel();
+        request.level = request.endless ? 0 : profile.GetSelectedLevel();
         request.hero = profile.GetSelectedModel();
-        request.seed = seed_;
+        if (campaign_) request.seed = seed_;
         watcher_.SetRequest(request);
     }
-    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench)
-        world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+    if (opts_.autopilot || opts_.soakRaces > 0 || campaign_ || kind_ == SessionKind::Bench) {
+        auto* pilot = world_->CreateNode("Autopilot")->AddComponent<game::Autopilot>();
+        if (opts_.casual) pilot->SetCasual();
+    }
     if (opts_.soakRaces > 0) {
         soakRecords_.push_back(SoakRecord{false, PersistentComponents(), PoolInstances(), 0, ResidentKb()});
     }

@@ -101,6 +101,9 @@ class GameSession {
     };
 
     bool UsesTempProfile() const;
+    // Whether this run plays the tutorial: the menu path does; a race started from the command
+    // line (and a picture or benchmark run) does only with --tutorial.
+    bool PlaysTutorial() const;
     // Checks and locks the data folder; false (with the line printed) when the game must not
     // start on it.
     bool TakeDataDirectory();

@@ -1,7 +1,9 @@
 #include "app/RaceWatcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -14,6 +16,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceFlow.h"
 #include "game/track/RoadPathManager.h"
 
 namespace app {
@@ -53,6 +56,33 @@ std::string Fixed(double v, int decimals) {
     return text;
 }
 
+// Rules that end at the line.
+bool RaceToTheLine(game::GameLevelModel rule) {
+    return rule == game::GameLevelModel::Rank || rule == game::GameLevelModel::DualMeet ||
+           rule == game::GameLevelModel::LimitTime;
+}
+
+// Seconds a car takes for `units` at its speed now (a stopped car is counted at 1 unit/s).
+double SecondsFor(double units, const game::CarMove& car) {
+    return units / std::max(1.0, static_cast<double>(car.speed));
+}
+
+// The race clock when the car crossed the line, or when it will at its speed now.
+double CrossingTime(const game::CarMove& car, double raceLen) {
+    if (car.isFinish) return car.runningTime;
+    return car.runningTime + SecondsFor(std::max(0.0, raceLen - car.moveLen), car);
+}
+
+// A distance along the road in seconds at the car's top speed.
+double AtTopSpeed(double units, const game::CarMove& car) {
+    return units / std::max(1.0, static_cast<double>(car.origMaxSpeed));
+}
+
+// Numbers that may be missing: null in the line.
+std::string FixedOrNull(double v, int decimals) {
+    return std::isfinite(v) ? Fixed(v, decimals) : "null";
+}
+
 }  // namespace
 
 void RaceWatcher::NewRaceScene() {
@@ -61,8 +91,14 @@ void RaceWatcher::NewRaceScene() {
     figures_.hero = profile.GetSelectedModel();
     coinsBefore_ = profile.GetItemNum(Item::Coin);
     eggsBefore_ = profile.GetItemNum(Item::ColorEgg);
+    jewelsBefore_ = profile.GetItemNum(Item::Jewel);
     heldProp_ = 0;
     decided_ = false;
+    weedoutLead_ = 0.0;
+    weedoutSlices_ = 0;
+    weedoutCars_ = 0;
+    weedoutMargin_ = std::numeric_limits<double>::quiet_NaN();
+    fieldDecided_ = false;
     active_ = true;
     reported_ = false;
 }
@@ -71,6 +107,74 @@ void RaceWatcher::Observe(engine::World&) {
     if (!active_ || reported_) return;
     Snapshot();
     WatchProps();
+    WatchField();
+}
+
+void RaceWatcher::WatchField() {
+    const game::CarManager* race = game::CarManager::Instance;
+    const game::GameData* data = game::GameData::Instance;
+    if (!race || !data || !race->isStart || fieldDecided_) return;
+    const game::CarMove* player = race->playerCarMove;
+    if (!player) return;
+    if (race->gameLevelModel == game::GameLevelModel::Weedout) {
+        const int slices = static_cast<int>(race->weedoutCircleCount);
+        // A slice has ended since the last frame: the lead then counts when the slice could have
+        // knocked the player out (more than three cars left).
+        if (weedoutSlices_ > 0 && slices != weedoutSlices_ && weedoutCars_ > 3)
+            weedoutMargin_ =
+                std::isfinite(weedoutMargin_) ? std::min(weedoutMargin_, weedoutLead_) : weedoutLead_;
+        weedoutSlices_ = slices;
+        weedoutCars_ = race->weedoutCarList.size();
+        double last = 1e30;
+        for (const game::CarMove* car : race->weedoutCarList)
+            if (car != player) last = std::min(last, static_cast<double>(car->moveLen));
+        if (last < 1e30) weedoutLead_ = AtTopSpeed(player->moveLen - last, *player);
+    }
+    if (race->isFinish || data->IsWin || (RaceToTheLine(race->gameLevelModel) && player->isFinish)) {
+        fieldDecided_ = true;
+        return;
+    }
+    double leader = -1e30;
+    for (const game::CarMove* car : race->carMoveList) {
+        if (car == player || !car->node() || !car->node()->activeInHierarchy()) continue;
+        leader = std::max(leader, static_cast<double>(car->moveLen));
+    }
+    if (leader > -1e30)
+        figures_.leaderGap =
+            std::max(figures_.leaderGap, AtTopSpeed(std::fabs(leader - player->moveLen), *player));
+}
+
+void RaceWatcher::MeasureMargin() {
+    figures_.margin = std::numeric_limits<double>::quiet_NaN();
+    const game::CarManager* race = game::CarManager::Instance;
+    if (!race || !race->playerCarMove) return;
+    const game::CarMove& player = *race->playerCarMove;
+    const double raceLen = race->totalPathLen;
+    switch (race->gameLevelModel) {
+        case game::GameLevelModel::Rank:
+        case game::GameLevelModel::DualMeet: {
+            std::vector<double> rivals;
+            for (const game::CarMove* car : race->carMoveList)
+                if (car != &player) rivals.push_back(CrossingTime(*car, raceLen));
+            std::sort(rivals.begin(), rivals.end());
+            // The player wins ahead of the rival in the last winning place.
+            const int places = race->gameLevelModel == game::GameLevelModel::DualMeet ? 1
+                               : game::RaceFlow::Current ? game::RaceFlow::Current->MinRank()
+                                                         : game::RaceFlow::kDefaultMinRank;
+            if (places >= 1 && static_cast<size_t>(places) <= rivals.size())
+                figures_.margin = rivals[static_cast<size_t>(places) - 1] - CrossingTime(player, raceLen);
+            break;
+        }
+        case game::GameLevelModel::LimitTime:
+            figures_.margin = player.isFinish ? race->totalUseTime - player.runningTime
+                                              : -AtTopSpeed(std::max(0.0, raceLen - player.moveLen), player);
+            break;
+        case game::GameLevelModel::Weedout:
+            figures_.margin = weedoutMargin_;
+            break;
+        case game::GameLevelModel::WuJing:
+            break;
+    }
 }
 
 void RaceWatcher::Snapshot() {
@@ -125,6 +229,8 @@ bool RaceWatcher::TakeResult() {
     figures_.raceCoins = score->creditedCoins;
     figures_.starRewardCoins = game::GameEndingScoreControllor::StarRewardCoins(score->starRewards);
     figures_.eggs = profile.GetItemNum(Item::ColorEgg) - eggsBefore_;
+    figures_.jewels = profile.GetItemNum(Item::Jewel) - jewelsBefore_;
+    MeasureMargin();
     reported_ = true;
     active_ = false;
     return true;
@@ -143,11 +249,14 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds, bool 
     line += ",\"race_coins\":" + std::to_string(f.raceCoins);
     line += ",\"star_rewards\":" + std::to_string(f.starRewardCoins);
     line += ",\"eggs\":" + std::to_string(f.eggs);
+    line += ",\"jewels\":" + std::to_string(f.jewels);
     line += ",\"distance\":" + Fixed(f.distance, 1);
     line += ",\"laps\":" + std::to_string(f.laps);
     line += ",\"props_used\":" + std::to_string(f.propsUsed);
     line += ",\"hits_taken\":" + std::to_string(f.hitsTaken);
     line += ",\"stars\":" + std::to_string(f.stars);
+    line += ",\"margin\":" + FixedOrNull(f.margin, 2);
+    line += ",\"leader_gap\":" + Fixed(f.leaderGap, 2);
     line += ",\"prop_boxes\":" + std::to_string(f.propBoxes);
     line += ",\"props_taken\":" + std::to_string(f.propsTaken);
     line += ",\"props_lost\":" + std::to_string(f.propsLost);

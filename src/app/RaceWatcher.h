@@ -5,6 +5,7 @@
 // then writes the race's one-line JSON result.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,8 @@ struct RaceFigures {
     int raceCoins = 0;
     int starRewardCoins = 0;
     int eggs = 0;
+    // Jewels the race credited (the star rewards).
+    int jewels = 0;
     double distance = 0.0;
     int laps = 0;
     int propsUsed = 0;
@@ -50,6 +53,16 @@ struct RaceFigures {
     // All four count up to the moment the rule decides the race.
     int propsFired = 0;
     int propsHeldAtEnd = 0;
+    // How close the race was, in seconds, as the rule decides it (positive: the player was ahead
+    // of what the rule asks; NaN when the rule asks nothing of the rivals, e.g. a ranked race with
+    // fewer rivals than the places that win): a race to the line, the time between the player
+    // and the rival who had to be beaten crossing it; a time trial, the seconds left on the clock
+    // (short of the line, minus the seconds still to drive); an elimination, the player's lead
+    // over the last car at the closest slice that could knock the player out.
+    double margin = std::numeric_limits<double>::quiet_NaN();
+    // The largest gap, in seconds at the player's top speed, between the player and the leading
+    // rival (ahead or behind) while the race was being decided: how far the field drifted apart.
+    double leaderGap = 0.0;
 };
 
 class RaceWatcher {
@@ -73,6 +86,10 @@ class RaceWatcher {
   private:
     void Snapshot();
     void WatchProps();
+    // Follows the gap to the leading rival and the elimination slices while the race is open.
+    void WatchField();
+    // The margin of a decided race, from the cars' crossing times or the clock.
+    void MeasureMargin();
 
     RaceRequest request_;
     RaceFigures figures_;
@@ -82,6 +99,14 @@ class RaceWatcher {
     int eggsBefore_ = 0;
     int heldProp_ = 0;
     bool decided_ = false;
+    int jewelsBefore_ = 0;
+    // Elimination races: the player's lead over the last car on the previous frame, the slices
+    // counted then, and the closest lead at a slice that could knock the player out.
+    double weedoutLead_ = 0.0;
+    int weedoutSlices_ = 0;
+    size_t weedoutCars_ = 0;
+    double weedoutMargin_ = std::numeric_limits<double>::quiet_NaN();
+    bool fieldDecided_ = false;
 };
 
 }  // namespace app

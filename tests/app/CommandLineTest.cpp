@@ -57,10 +57,19 @@ TEST(CommandLine, AScreenshotAndABenchmarkAreRead) {
     EXPECT_EQ(bench.opts.raceLevel, 5);
 }
 
-TEST(CommandLine, WithoutARaceAScriptDrivesTheMenusButAHeroOrTheAutopilotNeedARace) {
+TEST(CommandLine, WithoutARaceAScriptDrivesTheMenusButAHeroOrTheAutopilotAloneNeedARace) {
     // The game opens on the main menu: a script can press its way on from there.
     EXPECT_TRUE(Parse({"--script", "menus.script"}).ok);
     EXPECT_TRUE(Parse({"--headless", "--script", "menus.script"}).ok);
+    // The autopilot drives the races the script's presses start.
+    Parsed driven = Parse({"--headless", "--script", "menus.script", "--autopilot"});
+    EXPECT_TRUE(driven.ok) << driven.error;
+    EXPECT_TRUE(driven.opts.autopilot);
+    // A race of the command line plays as a returning player unless --tutorial asks otherwise.
+    EXPECT_FALSE(Parse({"--headless", "--race", "1"}).opts.tutorial);
+    Parsed tutorial = Parse({"--headless", "--race", "1", "--tutorial"});
+    ASSERT_TRUE(tutorial.ok) << tutorial.error;
+    EXPECT_TRUE(tutorial.opts.tutorial);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--hero", "101"}, {"--autopilot"}, {"--headless", "--autopilot"}}) {
         Parsed p = Parse(args);
@@ -76,6 +85,8 @@ TEST(CommandLine, OptionsThatDoNotFitAreRefusedWithTheReason) {
     };
     const std::vector<Case> cases = {
         {{"--width", "0"}, "--width needs a number of pixels from 1 to 8192, not '0'"},
+        {{"--headless", "--race", "3", "--casual"},
+         "--casual says how the autopilot drives: add --autopilot"},
         {{"--height", "wide"}, "--height needs a number of pixels"},
         {{"--width", "9000"}, "--width needs a number of pixels"},
         {{"--width"}, "--width needs a value"},

@@ -54,6 +54,8 @@ TEST(WholeRaceTest, EveryRuleAndAnEndlessRunGoToTheirEndWithPickupsPropsAndBound
         options.endless = rule == GameLevelModel::WuJing;
         options.level = options.endless ? 1 : FirstLevelOf(rule);
         options.seed = 3;
+        // The first time trial's limit beats the starting hero; an upgraded one makes it.
+        if (rule == GameLevelModel::LimitTime) options.hero = 105;
         ASSERT_GT(options.level, 0);
         engine::LogCapture log;
         RaceDriver driver(options);

@@ -31,11 +31,14 @@ class ActivityScriptTest : public gametest::ProgramTest {
 };
 
 TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityRewardsOnce) {
-    // A player at level 5 with the ten eggs prize 1 costs.
+    // A player at level 5 who has refitted the starting hero twice, with the ten eggs prize 1
+    // costs.
     const std::string data = (dir / "profile").string();
     {
         game::PlayerData& profile = gametest::LoadProfileFrom(data);
         profile.SetCurrentChallengeLevel(5);
+        profile.UpdateModelState(103);
+        profile.SetSelectedModel(103);
         profile.SetItemNum(Item::ColorEgg, 10);
         ASSERT_TRUE(profile.SaveData());
         game::PlayerData::ResetInstance();
@@ -43,7 +46,7 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
     const std::string script = Write("activities.script", R"(# pressed as a player would
 0     wait button RebornCloseBtn       # time is up: no second chance
 +0.3  tap button RebornCloseBtn
-+0    wait result                      # seed 2 drives 13006: a distance ending in 6
++0    wait result                      # seed 5 drives 12808: a distance ending in 8
 +0    wait button ClassicCloseBtn
 +0.5  tap button ClassicCloseBtn       # back to the menus, where the day's sign-in waits
 +0    wait button SignInSureBtn
@@ -55,15 +58,15 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
 +0.5  tap button ActivityButton
 +0    wait top Activity
 +0    wait button ActivityEnterBtn1
-+0.3  tap button ActivityEnterBtn1        # lucky numbers: the "6" row is claimable
++0.3  tap button ActivityEnterBtn1        # lucky numbers: the "8" row is claimable
 +0    wait top LuckyNumbers
-+0    wait button LuckyGetBtn2
-+0.3  tap button LuckyGetBtn2
-+0.3  tap button LuckyGetBtn2          # a second press pays nothing
++0    wait button LuckyGetBtn3
++0.3  tap button LuckyGetBtn3
++0.3  tap button LuckyGetBtn3          # a second press pays nothing
 +0.3  tap key Escape
 +0    wait top Activity
 +0    wait button ActivityEnterBtn3
-+0.3  tap button ActivityEnterBtn3        # the distance challenge: 13006 is past stage 1's 5000
++0.3  tap button ActivityEnterBtn3        # the distance challenge: 12808 is past stage 1's 5000
 +0    wait top GamePlayingActivity
 +0    wait button PlayingGetBtn
 +0.3  tap button PlayingGetBtn
@@ -110,17 +113,21 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
 +0.5  quit
 )");
     gametest::ProgramRun run =
-        gametest::RunProgram({"--headless", "--endless", "--autopilot", "--seed", "2", "--dev", "--script",
+        gametest::RunProgram({"--headless", "--endless", "--autopilot", "--seed", "5", "--dev", "--script",
                               script, "--data-dir", data, "--max-seconds", "1800"});
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
     const std::vector<std::string> lines = run.JsonLines();
     ASSERT_EQ(lines.size(), 2u) << run.out;
-    ASSERT_EQ(gametest::JsonField(lines[0], "distance").substr(0, 5), "13006") << lines[0];
+    ASSERT_EQ(gametest::JsonField(lines[0], "distance").substr(0, 5), "12808") << lines[0];
     ASSERT_EQ(gametest::JsonField(lines[1], "won"), "true") << lines[1];
+    // The race the menus chose after the endless run is reported as that race.
+    EXPECT_EQ(gametest::JsonField(lines[1], "mode"), "level") << lines[1];
+    EXPECT_EQ(gametest::JsonField(lines[1], "level"), "5") << lines[1];
+    EXPECT_EQ(gametest::JsonField(lines[1], "rule"), "Weedout") << lines[1];
 
     // Each reward was credited once, and the second presses paid nothing.
-    EXPECT_EQ(Count(run.err, "LuckyNumbers: credited 2 SpeedUp (reward 7)"), 1) << run.err;
-    EXPECT_EQ(Count(run.err, "LuckyNumbers: nothing to claim for Six"), 1);
+    EXPECT_EQ(Count(run.err, "LuckyNumbers: credited 8 Jewel (reward 2)"), 1) << run.err;
+    EXPECT_EQ(Count(run.err, "LuckyNumbers: nothing to claim for Eight"), 1);
     EXPECT_EQ(Count(run.err, "GamePlayingActivity: credited 500 Coin (reward 1)"), 1);
     EXPECT_EQ(Count(run.err, "GamePlayingActivity: credited"), 1);
     EXPECT_EQ(Count(run.err, "ClearanceRedPaper: credited 500 Coin (reward 1)"), 1);
@@ -128,9 +135,9 @@ TEST_F(ActivityScriptTest, AnEndlessRunLevelFiveAndTheEggsPayTheirActivityReward
     EXPECT_EQ(Count(run.err, "ExchangeActivity: bought 500 coins for 10 eggs"), 1);
 
     game::PlayerData& profile = gametest::LoadProfileFrom(data);
-    EXPECT_FALSE(profile.GetLuckyNumbersSixState());
+    EXPECT_FALSE(profile.GetLuckyNumbersEightState());
     EXPECT_EQ(profile.GetGamePlayingActivityStage(), 2);
-    EXPECT_GE(profile.GetGamePlayingActivityScore(), 13006);
+    EXPECT_GE(profile.GetGamePlayingActivityScore(), 12808);
     EXPECT_EQ(profile.GetCurrentChallengeLevel(), 6);
     EXPECT_EQ(profile.GetClearanceRedAlreadyIsGet(0), 1);
     EXPECT_EQ(profile.GetClearanceRedAlreadyIsGet(1), 0);

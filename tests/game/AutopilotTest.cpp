@@ -73,11 +73,11 @@ AutopilotRace RunRace(int level, int hero, uint32_t seed) {
     return r;
 }
 
-// The product's autopilot on shipped levels of two rules (Rank with one lap, Rank with two laps
-// and more traffic), two seeds each: it finishes, it wins with the starting hero, it takes at
-// least a prop box per lap and fires every prop it takes.
+// The product's autopilot on the shipped ranked races of the first two levels (one lap, then
+// two laps and more traffic), two seeds each: it finishes, it wins with the starting hero, it
+// takes at least a prop box per lap and fires every prop it takes.
 TEST(AutopilotTest, FinishesAndWinsTakingPropBoxesAndFiringEveryProp) {
-    for (int level : {1, 4}) {
+    for (int level : {1, 2}) {
         for (uint32_t seed : {1u, 2u}) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
             AutopilotRace r = RunRace(level, 101, seed);

@@ -13,6 +13,7 @@
 #include "game/data/RewardData.h"
 #include "game/meta/AchievementCheckManager.h"
 #include "game/profile/PlayerData.h"
+#include "game/profile/UIGuideType.h"
 
 // The real game driven through its menus by scripted presses: a won level race reports to the
 // achievements, then the player claims an achievement and a daily mission and converts fruit in
@@ -73,6 +74,9 @@ TEST_F(DailyLoopFlowTest, AWonRaceReportsThenAnAchievementAMissionAndFruitAreCas
         p.SetLevelStarState(1, 3);
         p.SetSignInTimes(1);
         p.SetLastSignInDate("2027-01-02 08:00:00");
+        // The tutorial's score-screen steps were taken before.
+        p.SetUIGuideToFalse(game::UIGuideType::GameEndingScoreNextGuide);
+        p.SetUIGuideToFalse(game::UIGuideType::GameEndingScoreCloseGuide);
         coins = p.GetItemNum(Item::Coin);
         jewels = p.GetItemNum(Item::Jewel);
         strength = p.GetItemNum(Item::Strength);
@@ -80,13 +84,18 @@ TEST_F(DailyLoopFlowTest, AWonRaceReportsThenAnAchievementAMissionAndFruitAreCas
         ASSERT_TRUE(engine::Settings::Save());
     }
     const std::string script = Write("daily.script", R"(# the race first, then the boxes of the main menu
-0     wait top MainInterface
-+0    wait button LevelGameButton
-+0.3  tap button LevelGameButton
+0     wait button MainInterfaceStartGameGuideBtn  # level 1: the tutorial's Race
++0.3  tap button MainInterfaceStartGameGuideBtn
 +0    wait top LevelInfo
 +0    wait button LevelInfoStartBtn
 +0.3  tap button LevelInfoStartBtn
 +0    wait box GameSkill
++0    wait button GamePlayerUILeftGuideBtn    # and its road steps
++0.3  tap button GamePlayerUILeftGuideBtn
++0    wait button GamePlayerUIRightGuideBtn
++0.3  tap button GamePlayerUIRightGuideBtn
++0    wait button UseCurPropBtn
++0.3  tap button UseCurPropBtn
 +0    wait button RankCloseBtn
 +0.5  tap button RankCloseBtn
 +0    wait result

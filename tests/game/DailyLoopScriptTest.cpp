@@ -19,7 +19,8 @@ class DailyLoopScriptTest : public gametest::ProgramTest {
     DailyLoopScriptTest() : ProgramTest("mr-dailyloop-") {}
 };
 
-// One sign-in from the main menu's button: the claim, then the reward box's button.
+// One sign-in from the main menu's button: the claim, then the reward box's button (after which
+// the tutorial's first step shows again for the new player: taken, and Back to the main menu).
 std::string SignInOnce() {
     return R"(+0    wait button SignInButton
 +0.3  tap button SignInButton
@@ -27,21 +28,37 @@ std::string SignInOnce() {
 +0.3  tap button SignInSureBtn
 +0    wait button SignInRewardSureBtn
 +0.5  tap button SignInRewardSureBtn
++0    wait button MainInterfaceStartGameGuideBtn  # a new player: the tutorial points at Race again
++0.3  tap button MainInterfaceStartGameGuideBtn
++0    wait top LevelInfo
++0.5  tap key Escape
++0    wait top LevelSelect
++0.5  tap key Escape
 +0    wait top MainInterface
 )";
 }
 
 TEST_F(DailyLoopScriptTest, ThreeDaysInARowAGapAndAStrengthPurchaseLandInTheProfile) {
-    const std::string script =
-        Write("daily.script", "0     wait top MainInterface\n" + SignInOnce() + "+0.5  clock +25h\n" +
-                                  SignInOnce() + "+0.5  clock +25h\n" + SignInOnce() +
-                                  // Day 3 is claimed: the box only says so.
-                                  R"(+0.3  tap button SignInButton
+    const std::string script = Write(
+        "daily.script",
+        std::string(
+            R"(0     wait button MainInterfaceStartGameGuideBtn  # a new player's first tutorial step, taken
++0.3  tap button MainInterfaceStartGameGuideBtn
++0    wait top LevelInfo
++0.5  tap key Escape
++0    wait top LevelSelect
++0.5  tap key Escape
++0    wait top MainInterface
+)") + SignInOnce() +
+            "+0.5  clock +25h\n" + SignInOnce() + "+0.5  clock +25h\n" + SignInOnce() +
+            // Day 3 is claimed: the box only says so.
+            R"(+0.3  tap button SignInButton
 +0    wait button SignInCloseBtn
 +0.3  tap button SignInCloseBtn
 +0    wait top MainInterface
 +0.5  clock +50h
-)" + SignInOnce() + R"(+0.3  tap button AddStrengthBtn
+)" + SignInOnce() +
+            R"(+0.3  tap button AddStrengthBtn
 +0    wait top Strength
 +0    wait button StrengthBuyBtn3
 +0.3  tap button StrengthBuyBtn3      # 25 jewels: not enough

@@ -171,7 +171,8 @@ TEST_F(HeadlessGameTest, TheSameSeedGivesTheSameResultLine) {
         return line;
     };
     for (const std::vector<std::string>& race :
-         {std::vector<std::string>{"--race", "3"}, std::vector<std::string>{"--endless"}}) {
+         {std::vector<std::string>{"--race", "3"}, std::vector<std::string>{"--endless"},
+          std::vector<std::string>{"--race", "5", "--casual"}}) {
         SCOPED_TRACE(race[0]);
         std::vector<std::string> args = {"--headless", "--autopilot", "--seed", "11"};
         args.insert(args.end(), race.begin(), race.end());
@@ -184,6 +185,27 @@ TEST_F(HeadlessGameTest, TheSameSeedGivesTheSameResultLine) {
         EXPECT_EQ(withoutWallClock(first.JsonLines()[0]), withoutWallClock(second.JsonLines()[0]));
         EXPECT_NE(first.JsonLines()[0].find("\"wall_seconds\":"), std::string::npos);
     }
+}
+
+// The casual driver fires what it takes, when it comes to mind, and presses no skill button: every
+// use of the race is a prop from the slot (the autopilot on the same race spends its stored
+// speed-ups too).
+TEST_F(HeadlessGameTest, TheCasualDriverFiresItsPropsAndPressesNoSkill) {
+    gametest::ProgramRun casual =
+        RunProgram({"--headless", "--race", "3", "--autopilot", "--casual", "--seed", "3"});
+    gametest::ProgramRun steady = RunProgram({"--headless", "--race", "3", "--autopilot", "--seed", "3"});
+    ASSERT_EQ(casual.exitCode, 0) << casual.err;
+    ASSERT_EQ(steady.exitCode, 0) << steady.err;
+    ASSERT_EQ(casual.JsonLines().size(), 1u) << casual.out;
+    ASSERT_EQ(steady.JsonLines().size(), 1u) << steady.out;
+    const std::string line = casual.JsonLines()[0];
+    const int fired = std::stoi(gametest::JsonField(line, "props_fired"));
+    EXPECT_GE(fired, 1) << line;
+    EXPECT_EQ(std::stoi(gametest::JsonField(line, "props_used")), fired) << line;
+    const std::string other = steady.JsonLines()[0];
+    EXPECT_GT(std::stoi(gametest::JsonField(other, "props_used")),
+              std::stoi(gametest::JsonField(other, "props_fired")))
+        << other;
 }
 
 // A short soak: races over random levels and heroes in one process, one result line each and a

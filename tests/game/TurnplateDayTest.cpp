@@ -30,7 +30,13 @@ constexpr const char* kPrize = R"(+0    wait top TurnplateAward
 
 TEST_F(TurnplateDayTest, ThreeSpinsWithTheirWaitsNoneMoreThatDayAndTheNextDaysFirstAfterMidnight) {
     const std::string script = Write("day.script", std::string(R"(# 23:35 on the clock
-0     wait top MainInterface
+0     wait button MainInterfaceStartGameGuideBtn  # a new player's first tutorial step, taken
++0.3  tap button MainInterfaceStartGameGuideBtn
++0    wait top LevelInfo
++0.5  tap key Escape
++0    wait top LevelSelect
++0.5  tap key Escape
++0    wait top MainInterface
 +0    wait button TurnplateButton
 +0.5  tap button TurnplateButton
 +0    wait top Turnplate

@@ -37,7 +37,8 @@ TEST(Hud, EveryRaceBoxIsCreatedFromItsTemplateAndTheHudShows) {
         EXPECT_TRUE(race.boxes->HoldsBox(t)) << game::UISceneModuleTypeName(t);
     EXPECT_TRUE(race.Showing(UISceneModuleType::GamePlayerUI));
     EXPECT_EQ(race.boxes->curBoxType, UISceneModuleType::GamePlayerUI);
-    // Without the tutorial box every button is there on the first level.
+    // Without the tutorial (a race started from the command line) every button is there on the
+    // first level.
     for (const char* name :
          {"LeftBtn", "RightBtn", "PropBtn", "PauseBtn", "SpeedUpBtn", "FlyBombBtn", "ShieldBtn"})
         EXPECT_NE(race.Find(name), nullptr) << name;
@@ -198,15 +199,13 @@ TEST(Hud, HeldPropIsUsedBySpaceUnlessLocked) {
     EXPECT_FALSE(hud->propIconSprite->activeSelf());
 }
 
-TEST(Hud, UnusedPropRaisesTheGuideWithoutHoldingTheRace) {
+TEST(Hud, WithoutTheTutorialAnUnusedPropHoldsNothingUp) {
     HudRace race(4, 2);
     race.Go();
     dynamic_cast<game::PropControl*>(race.manager().propConList.front())
         ->GetProp(static_cast<int>(game::PropType::Missile));
-    race.Seconds(9.f);
+    race.Seconds(10.5f);
     EXPECT_FALSE(race.hud()->usePropGuideRaised);
-    race.Seconds(1.5f);
-    EXPECT_TRUE(race.hud()->usePropGuideRaised);
     EXPECT_FALSE(race.data().IsPause());
 }
 

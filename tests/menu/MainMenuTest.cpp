@@ -596,6 +596,17 @@ TEST_F(MainMenuTest, EveryNavigationButtonKeepsClearOfThePlayButtonsOnWideAndSqu
             EXPECT_GE(lo.x, 0.f) << b->name();
             EXPECT_LE(hi.y, static_cast<float>(h)) << b->name();
         }
+        // The winners' caption of the activity button is clear of every other button.
+        const auto corners = Find("WinnerDisplay")->GetComponent<engine::UILabel>()->ScreenCorners();
+        const engine::Vec2 capLo = corners[0], capHi = corners[2];
+        EXPECT_GE(capLo.x, 0.f);
+        for (int i = 0; i < row->childCount(); ++i) {
+            const engine::Node* b = row->GetChild(i);
+            if (b->name() == "ActivityButton") continue;
+            const auto [lo, hi] = rect(b);
+            const bool apart = hi.x <= capLo.x || lo.x >= capHi.x || hi.y <= capLo.y || lo.y >= capHi.y;
+            EXPECT_TRUE(apart) << "the winners' caption overlaps " << b->name();
+        }
     }
     engine::Screen::SetSize(1280, 720);
 }

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
+#include "game/profile/PlayerData.h"
 #include "game/props/CoinProp.h"
 #include "game/props/ColorEggProp.h"
 #include "game/props/CommonProp.h"
@@ -13,6 +14,7 @@
 #include "game/props/PropControl.h"
 #include "game/props/RandomProp.h"
 #include "game/props/SpeedUpProp.h"
+#include "game/props/TutorialGuide.h"
 #include "game/race/CarParticleControl.h"
 #include "game/race/SceneParticleController.h"
 #include "game/services/ExchangeActivityData.h"
@@ -303,11 +305,28 @@ TEST_F(PickupBehaviourTest, TutorialTriggersCountForThePlayerOnly) {
     for (const Case& c : cases)
         EXPECT_EQ(game::GuideItem::StepFor(c.step, c.level, c.flyBombs, c.speedUps), c.shown);
 
+    // Without the tutorial (a race started from the command line) a trigger does nothing.
     auto* guide = Spawn<game::GuideItem>("GuideItem");
+    guide->GetItem(Car(true));
+    EXPECT_TRUE(guide->node()->activeSelf());
+    // With it, only the player's car counts: the trigger goes, and the step it names shows.
+    struct Steps : game::TutorialGuide {
+        std::vector<std::pair<game::UIGuideType, int>> shown;
+        void ShowStep(game::UIGuideType, Look) override {}
+        void ShowRaceStep(game::UIGuideType type, int bubble) override { shown.emplace_back(type, bubble); }
+        bool IsShowing() const override { return false; }
+        game::UIGuideType ShownStep() const override { return game::UIGuideType::LevelInfoGuide; }
+    } steps;
+    game::TutorialGuide::Current = &steps;
+    game::PlayerData::Instance().SetGameMode(game::PlayerData::GameMode::Level);
+    game::PlayerData::Instance().SetCurrentChallengeLevel(1);
     guide->GetItem(Car(false));
     EXPECT_TRUE(guide->node()->activeSelf());
     guide->GetItem(Car(true));
     EXPECT_FALSE(guide->node()->activeSelf());
+    game::TutorialGuide::Current = nullptr;
+    ASSERT_EQ(steps.shown.size(), 1u);
+    EXPECT_EQ(steps.shown[0], std::make_pair(game::UIGuideType::GamePlayerUILeftGuide, 8));
 }
 
 TEST_F(PickupBehaviourTest, HudDropsGoBackToTheirPool) {

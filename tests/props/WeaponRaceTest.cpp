@@ -67,6 +67,8 @@ TEST(WeaponRaceTest, PropsFiredAllRaceLongStayBoundedAndReturnToThePool) {
         SCOPED_TRACE(std::string(game::GameLevelModelName(rule)));
         racetest::DriverOptions options;
         options.level = FirstLevelOf(rule);
+        // A hero fast enough not to be the first one knocked out of the elimination race.
+        if (rule == GameLevelModel::Weedout) options.hero = 105;
         ASSERT_GT(options.level, 0);
         engine::LogCapture log;
         racetest::RaceDriver driver(options);

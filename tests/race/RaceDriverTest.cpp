@@ -29,6 +29,9 @@ TEST(RaceDriverTest, EachRuleRunsToItsEndOnAShippedLevel) {
         DriverOptions options;
         options.endless = c.rule == GameLevelModel::WuJing;
         options.level = options.endless ? 1 : FirstLevelOf(c.rule);
+        // The first time trial's limit beats the starting hero driving without props; an upgraded
+        // one makes it.
+        if (c.rule == GameLevelModel::LimitTime) options.hero = 105;
         ASSERT_GT(options.level, 0);
         engine::LogCapture log;
         RaceDriver driver(options);
@@ -98,6 +101,8 @@ TEST(RaceDriverTest, TheAutopilotSteersRoundTraffic) {
 TEST(RaceDriverTest, TrafficIsReturnedBehindThePlayerAndTheRaceRepeatsWithItsSeed) {
     DriverOptions options;
     options.level = FirstLevelOf(GameLevelModel::Weedout);
+    // A hero fast enough to outlast the first slices, so that the race runs on past its traffic.
+    options.hero = 105;
     options.seed = 42;
     RaceResult first;
     for (int run = 0; run < 2; ++run) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/data/PropType.h"
@@ -40,6 +41,11 @@ constexpr float kDodgePenalty = 40.f;
 constexpr float kLockClearReach = 250.f;
 // No box is taken this close to the end of the race (seconds): there is no time to fire it.
 constexpr float kLastBoxSeconds = 1.5f;
+// The casual driver: how far ahead it sees (units), how long it takes to turn for a new way
+// (seconds), and the shortest time it holds a prop.
+constexpr float kCasualLookAhead = 38.f;
+constexpr float kCasualSteerDelay = 0.45f;
+constexpr float kCasualMinHold = 0.4f;
 // Frames between two surveys of the road.
 constexpr int kSurveyFrames = 2;
 // Props are fired anyway this close to the end of the race (units, or seconds of driving or of
@@ -56,6 +62,11 @@ GamePlayerUIControllor* Hud() {
 // A skill button a player could press now: on screen and not cooling down.
 bool Ready(const UIItemData* button, const engine::Node* buttonGO) {
     return button && !button->coolFlag && (!buttonGO || buttonGO->activeInHierarchy());
+}
+
+// A HUD button a player could reach: on screen (the tutorial brings some in one by one).
+bool OnScreen(const engine::Node* buttonGO) {
+    return !buttonGO || buttonGO->activeInHierarchy();
 }
 
 bool Stored(PlayerData::ItemType item) {
@@ -103,6 +114,13 @@ void Autopilot::Awake() {
 void Autopilot::OnDestroy() {
     // The car and the HUD go with the same scene (perhaps before this), so they are left alone.
     if (Instance == this) Instance = nullptr;
+}
+
+void Autopilot::SetCasual() {
+    casual = true;
+    lookAhead = kCasualLookAhead;
+    steerDelay = kCasualSteerDelay;
+    useSkills = false;
 }
 
 CarMove* Autopilot::Car() {
@@ -203,7 +221,8 @@ float Autopilot::LaneScore(float x, bool wantBox) const {
     const float gap = std::min(Gap(x), lookAhead * 2.f);
     // Clear lanes first, then the nearest one, then the centre of the road.
     float score = gap - 2.f * std::fabs(x - car_->xOffset) - 0.1f * std::fabs(x);
-    if (gap < lookAhead) return score;
+    // The casual driver neither heads for boxes nor keeps out of their way.
+    if (gap < lookAhead || casual) return score;
     float best = 0.f;
     for (const Box& b : boxes_) {
         const float d = b.len - car_->moveLen;
@@ -241,7 +260,25 @@ void Autopilot::ChooseLane() {
             best = x;
         }
     }
-    targetX = best;
+    if (steerDelay <= 0.f) {
+        targetX = best;
+        return;
+    }
+    // A late driver turns for the way it has seen only after a moment, and starts counting again
+    // when the way it sees changes.
+    const float now = engine::Time::time;
+    if (std::fabs(best - targetX) < 0.5f) {
+        pendingSince_ = -1.f;
+        return;
+    }
+    if (pendingSince_ < 0.f || std::fabs(best - pendingX_) >= 0.5f) {
+        pendingX_ = best;
+        pendingSince_ = now;
+    }
+    if (now - pendingSince_ >= steerDelay) {
+        targetX = pendingX_;
+        pendingSince_ = -1.f;
+    }
 }
 
 void Autopilot::Steer() {
@@ -252,6 +289,7 @@ void Autopilot::Steer() {
 
 void Autopilot::HoldLeft(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
+        if (!OnScreen(hud->leftBtnGO)) on = false;
         if (on && !left_) hud->LeftDown();
         if (!on && left_) hud->LeftUp();
     } else if (car_) {
@@ -263,6 +301,7 @@ void Autopilot::HoldLeft(bool on) {
 
 void Autopilot::HoldRight(bool on) {
     if (GamePlayerUIControllor* hud = Hud()) {
+        if (!OnScreen(hud->rightBtnGO)) on = false;
         if (on && !right_) hud->RightDown();
         if (!on && right_) hud->RightUp();
     } else if (car_) {
@@ -384,8 +423,24 @@ void Autopilot::FireProp() {
     if (prop != heldProp_) {
         heldProp_ = prop;
         heldSince_ = now;
+        if (casual && prop != 0) fireAt_ = now + engine::Random::Range(kCasualMinHold, casualHoldSeconds);
     }
     if (prop == 0 || PropLocked() || now - heldSince_ < reactionSeconds) return;
+    // The prop button is not there yet on the tutorial's first level: the prop waits for its step.
+    if (const GamePlayerUIControllor* hud = Hud(); hud && !OnScreen(hud->pickPropBtnGO)) return;
+    if (casual) {
+        // Whenever it occurs to the player, aimed or not.
+        if (now < fireAt_) return;
+        if (GamePlayerUIControllor* hud = Hud())
+            hud->UsePropOnClick();
+        else
+            props_->UseCurProp();
+        ++propsFired;
+        heldProp_ = props_->curHavePropId;
+        heldSince_ = now;
+        if (heldProp_ != 0) fireAt_ = now + engine::Random::Range(kCasualMinHold, casualHoldSeconds);
+        return;
+    }
     bool fire = true;
     if (Locks(prop))
         fire = !BoxAhead(kLockClearReach);

@@ -6,7 +6,13 @@
 // then takes the nearest clear lane; when its prop slot is free it heads for the next prop box; it
 // fires what it holds (weapons when a rival is in reach, or after a short while, and always
 // before the next box or the finish) so that no prop is lost. Skill buttons are pressed only while
-// the player has the item stored: the autopilot never spends jewels.
+// the player has the item stored: the autopilot never spends jewels. A HUD button that is not on
+// screen (the tutorial's first level brings them in one by one) is not pressed.
+//
+// The casual driver (`SetCasual`) stands in for a less able player: it sees traffic later and
+// turns a moment after it has seen the way round, takes the prop boxes that happen to lie in its
+// lane, fires what it holds at a random moment without aiming, and forgets the skill buttons.
+// Its moments come from the seeded random source, so a seeded race repeats.
 
 #include <vector>
 
@@ -39,6 +45,14 @@ class Autopilot : public engine::Component {
     bool useSkills = true;
     // Seconds between two skill presses at the least.
     float skillSpacing = 3.f;
+
+    // The casual driver: seconds between seeing a new way and turning for it, and the longest
+    // it holds a prop before firing it (it fires after a random part of that).
+    bool casual = false;
+    float steerDelay = 0.f;
+    float casualHoldSeconds = 5.f;
+    // Switches the casual driver on: a shorter look ahead, late turns, random firing, no skills.
+    void SetCasual();
 
     // Props fired, and skill buttons pressed.
     int propsFired = 0;
@@ -94,6 +108,11 @@ class Autopilot : public engine::Component {
     bool left_ = false;
     bool right_ = false;
     int frame_ = 0;
+    // The casual driver: the way it has seen and not yet turned for, and since when; the moment
+    // it fires the held prop.
+    float pendingX_ = 0.f;
+    float pendingSince_ = -1.f;
+    float fireAt_ = 0.f;
 };
 
 }  // namespace game

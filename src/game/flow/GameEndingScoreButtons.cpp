@@ -15,6 +15,7 @@
 #include "game/flow/RaceBoxSupport.h"
 #include "game/flow/RaceExit.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/race/GameData.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
@@ -91,6 +92,29 @@ engine::Routine GameEndingScoreControllor::ShowStartEffectIE() {
     if (iStarCount >= 1 && QualitySetting::IsHighQuality() && won)
         co_await engine::WaitSeconds{kStarAfterWait};
     SetButtonEnable(true);
+    ShowPassedGuide();
+}
+
+UIGuideType GameEndingScoreControllor::PassedGuideStep() {
+    // A passed level leads a new player on: the first time to the next level's info (step 6),
+    // then back to the main menu (step 7), where the next steps wait. Step 7 is done when it is
+    // taken at level 4; past level 4 the way home has nothing more to show, so a step left
+    // pending there (the game was left on it) does not come back after every race.
+    PlayerData& profile = PlayerData::Instance();
+    if (profile.GetUIGuideState(UIGuideType::GameEndingScoreNextGuide))
+        return UIGuideType::GameEndingScoreNextGuide;
+    if (profile.GetUIGuideState(UIGuideType::GameEndingScoreCloseGuide) &&
+        profile.GetCurrentChallengeLevel() <= kLastCloseGuideLevel)
+        return UIGuideType::GameEndingScoreCloseGuide;
+    return UIGuideType::GamePlayerUIShowTextGuide;
+}
+
+void GameEndingScoreControllor::ShowPassedGuide() {
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (!guide || !Won() || PlayerData::Instance().IsWuJinGameMode() || showLockTip) return;
+    const UIGuideType step = PassedGuideStep();
+    if (step == UIGuideType::GamePlayerUIShowTextGuide) return;
+    guide->ShowStep(step, TutorialGuide::Look{static_cast<int>(step)});
 }
 
 void GameEndingScoreControllor::SetButtonEnable(bool enable) {

@@ -14,6 +14,7 @@
 #include "game/data/GameLevelModel.h"
 #include "game/flow/GamePassedGfitControllor.h"
 #include "game/profile/AchievementType.h"
+#include "game/profile/UIGuideType.h"
 #include "game/ui/UIBoxBase.h"
 
 namespace engine {
@@ -135,6 +136,14 @@ class GameEndingScoreControllor : public UIBoxBase {
     void InitLevelMode();
     // Enables or disables the buttons and the Back key.
     void SetButtonEnable(bool enable);
+    // The highest challenge level the tutorial's close step shows at.
+    static constexpr int kLastCloseGuideLevel = 4;
+    // The tutorial's step on a passed level: Next level (6) until it was taken once, then close
+    // (7) while it is pending, up to level 4; GamePlayerUIShowTextGuide for none.
+    static UIGuideType PassedGuideStep();
+    // Shows that step over its button once the buttons take presses (a won level race with the
+    // tutorial on, and no endless-mode unlock to tell of).
+    void ShowPassedGuide();
 
     // The buttons (each ignored while the buttons are disabled).
     void LevelCloseOnClick();

@@ -14,12 +14,14 @@
 #include "game/data/ModelData.h"
 #include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GameUIManager.h"
+#include "game/ui/UIModuleManager.h"
 
 namespace game {
 
@@ -150,15 +152,29 @@ void GamePlayerUIControllor::Show() {
         textTime->node()->SetActive(isShowTime);
         if (isShowTime) textTime->SetText(TimeText(RemainingTime()));
     }
-    // The first levels hide the buttons the tutorial brings in one by one; without the tutorial
-    // box every button is there from the start.
-    const GameUIManager* boxes = GameUIManager::Instance;
-    if (boxes && boxes->HoldsBox(UISceneModuleType::UIGuide)) {
-        const int level = PlayerData::Instance().GetCurrentChallengeLevel();
-        for (engine::Node* n : {pickPropBtnGO, leftBtnGO, rightBtnGO, pauseBtnGO}) SetShown(n, level != 1);
-        for (engine::Node* n : {useSpeedupBtnGO, useFlyBombBtnGO, useShieldBtnGO}) SetShown(n, level >= 3);
-    }
+    ShowTutorialButtons();
     InstallRaceKeys();
+}
+
+bool GamePlayerUIControllor::TutorialRuns() {
+    // The tutorial's box is part of this run's race scene (a race started from the command line
+    // plays without it).
+    return TutorialGuide::On() ||
+           UIModuleManager::BoxAvailable(UISceneModuleType::UIGuide, SceneType::GameScene);
+}
+
+void GamePlayerUIControllor::ShowTutorialButtons() {
+    const bool tutorial = TutorialRuns();
+    const int level = PlayerData::Instance().GetCurrentChallengeLevel();
+    // The first level brings the steering, prop and pause buttons in one by one as the road's
+    // tutorial steps reach them; the skill buttons come with level 2's steps or at level 3. The
+    // endless mode has no road steps, so its buttons are all there at any level.
+    const bool endless = PlayerData::Instance().IsWuJinGameMode() || Rule() == GameLevelModel::WuJing;
+    const bool stepByStep = tutorial && !endless;
+    for (engine::Node* n : {pickPropBtnGO, leftBtnGO, rightBtnGO, pauseBtnGO})
+        SetShown(n, !stepByStep || level != 1);
+    for (engine::Node* n : {useSpeedupBtnGO, useFlyBombBtnGO, useShieldBtnGO})
+        SetShown(n, !stepByStep || level >= 3);
 }
 
 void GamePlayerUIControllor::Hide() {

@@ -154,6 +154,12 @@ class GamePlayerUIControllor : public UIBoxBase, public RaceHud {
 
     // Seconds of race time left (time limit − time raced).
     static float RemainingTime();
+    // Whether this run plays the tutorial (its guide box is part of the race scene).
+    static bool TutorialRuns();
+    // Shows the buttons the tutorial has brought in so far: on the first level of the level mode
+    // the steering, prop and pause buttons wait for their road steps, below level 3 the skill
+    // buttons for theirs; without the tutorial, and in the endless mode, every button shows.
+    void ShowTutorialButtons();
 
   private:
     void UpdateSteering();

@@ -13,6 +13,7 @@
 #include "game/profile/PlayerData.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/PropControl.h"
+#include "game/props/TutorialGuide.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
@@ -79,18 +80,20 @@ void GamePlayerUIControllor::InstallRaceKeys() {
         GamePlayerUIControllor* hud = Instance;
         if (!hud || !hud->IsActiveAndEnabled()) return;
         using K = PublicSceneObject::KeyOrder;
+        // A key does what its button does, once the button is there (the tutorial's first level
+        // brings them in one by one).
         switch (key) {
             case K::Up:
-                hud->UsePropOnClick();
+                if (Shown(hud->pickPropBtnGO)) hud->UsePropOnClick();
                 break;
             case K::LeftDown:
-                hud->LeftDown();
+                if (Shown(hud->leftBtnGO)) hud->LeftDown();
                 break;
             case K::LeftUp:
                 hud->LeftUp();
                 break;
             case K::RightDown:
-                hud->RightDown();
+                if (Shown(hud->rightBtnGO)) hud->RightDown();
                 break;
             case K::RightUp:
                 hud->RightUp();
@@ -173,16 +176,17 @@ engine::Routine GamePlayerUIControllor::IEUsePropGuide() {
 }
 
 void GamePlayerUIControllor::RaiseUsePropGuide() {
-    usePropGuideRaised = true;
-    GameUIManager* boxes = GameUIManager::Instance;
-    if (!boxes || !boxes->HoldsBox(UISceneModuleType::UIGuide)) {
-        // Without the tutorial box the race is not held up for a guide nobody would see.
-        engine::Log::Info("HUD: the use-prop guide (step " + std::to_string(kUsePropGuideStep) + ", tip " +
-                          std::to_string(kUsePropGuideTip) + ") has no tutorial box; the race runs on");
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (!guide) {
+        // Without the tutorial (a race started from the command line) nobody is held up.
+        engine::Log::Info("HUD: the use-prop hint (step " + std::to_string(kUsePropGuideStep) + ", tip " +
+                          std::to_string(kUsePropGuideTip) + ") has no tutorial in this race");
         return;
     }
-    if (GameController* flow = GameController::Instance) flow->PauseGame();
-    boxes->ShowModule(UISceneModuleType::UIGuide);
+    // A step already showing (a road step) keeps the screen.
+    if (guide->IsShowing()) return;
+    usePropGuideRaised = true;
+    guide->ShowRaceStep(static_cast<UIGuideType>(kUsePropGuideStep), kUsePropGuideTip);
 }
 
 void GamePlayerUIControllor::SetPropLock(bool lockFlag) {

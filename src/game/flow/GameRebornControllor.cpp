@@ -7,6 +7,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/RaceBoxSupport.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 
@@ -36,12 +37,25 @@ GameRebornControllor::RebornCost GameRebornControllor::CurrentCost() const {
     return RebornCost::Jewels;
 }
 
+bool GameRebornControllor::TutorialKnockOut() {
+    // The tutorial's first knock-out: a level race run out of time while the second-chance step
+    // has not been taken yet (taking it marks it done, so it shows once).
+    PlayerData& profile = PlayerData::Instance();
+    return TutorialGuide::On() && !profile.IsWuJinGameMode() &&
+           profile.GetUIGuideState(UIGuideType::GameRebornGuide);
+}
+
 void GameRebornControllor::Show() {
+    if (TutorialKnockOut()) isGuideReborn = true;
     UIBoxBase::Show();
     raceboxes::PlaceOnScreen(*this);
     const bool paid = CurrentCost() == RebornCost::Jewels;
     raceboxes::SetText(costText, paid ? std::to_string(rebornJewelCost) : "Free");
     raceboxes::SetShown(jewelCostGO, paid);
+    // The guide points at the free second chance.
+    if (isGuideReborn)
+        if (TutorialGuide* guide = TutorialGuide::Current)
+            guide->ShowStep(UIGuideType::GameRebornGuide, TutorialGuide::Look{kGuideBubble});
 }
 
 void GameRebornControllor::Hide() {

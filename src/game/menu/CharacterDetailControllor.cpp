@@ -21,6 +21,7 @@
 #include "game/menu/IDTool.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
+#include "game/props/TutorialGuide.h"
 #include "game/services/QualitySetting.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
@@ -256,9 +257,11 @@ void CharacterDetailControllor::Show() {
             carousel->SetModelIndex(IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) - 1);
     }
     if (PropertyDisplayControllor::Instance) PropertyDisplayControllor::Instance->ChangeLayer();
+    const bool guide = GuideDue();
     UIBoxBase::Show();
     raceboxes::PlaceOnScreen(*this);
-    const bool slide = QualitySetting::IsHighQuality();
+    // The tutorial's step points at the button where it will rest.
+    const bool slide = QualitySetting::IsHighQuality() && !guide;
     for (auto [panel, from, x] : {std::tuple{LeftContent, GlobalConst::LeftHidePos, kLeftContentX},
                                   std::tuple{RightContent, GlobalConst::RightHidePos, kRightContentX}}) {
         if (!panel) continue;
@@ -277,6 +280,16 @@ void CharacterDetailControllor::Show() {
     ApplySceneControls();
     raceboxes::Play(AudioManger::SoundName::UpgredeUi);
     if (race && boxes) boxes->ShowModule(UISceneModuleType::PropertyDisplay);
+    if (guide)
+        if (TutorialGuide* tutorial = TutorialGuide::Current)
+            tutorial->ShowStep(UIGuideType::CharaterDetailGuide, TutorialGuide::Look{kGuideBubble});
+}
+
+bool CharacterDetailControllor::GuideDue() const {
+    if (!TutorialGuide::On() || !GlobalConst::CharaterDetailGuideEnabled()) return false;
+    // The step upgrades the first hero from its first level.
+    return carousel && !carousel->modelAllStateIds.empty() && carousel->modelAllStateIds.front() == 101 &&
+           carousel->modelIndex == 0;
 }
 
 void CharacterDetailControllor::Hide() {

@@ -122,6 +122,11 @@ class CharacterDetailControllor : public UIBoxBase {
     void BackOnClick();
     // True when the box belongs to the race scene (carousel fixed on the raced hero).
     bool InRaceScene() const;
+    // The tutorial's refit step shows with the box: signed in, level 3, the step pending, and the
+    // first hero, still at its first level, in front.
+    bool GuideDue() const;
+    // The bubble of that step.
+    static constexpr int kGuideBubble = 4;
 
     void Awake() override;
     void OnDestroy() override;

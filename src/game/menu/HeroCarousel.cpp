@@ -15,6 +15,7 @@
 #include "game/profile/PlayerData.h"
 #include "game/race/AnimatorManager.h"
 #include "game/sound/AudioManger.h"
+#include "game/ui/UIBoxBase.h"
 #include "game/ui/UIModuleManager.h"
 
 namespace game {
@@ -239,8 +240,13 @@ void HeroCarousel::LateUpdate() {
     engine::Node* front = CurrentModel();
     if (!front || front->IsDestroyed() || !shown_) return;
     bool onTop = true;
-    if (const UIModuleManager* boxes = UIModuleManager::Current())
-        onTop = boxes->curBoxType == ownerBox || boxes->curBoxType == UISceneModuleType::PropertyDisplay;
+    if (const UIModuleManager* boxes = UIModuleManager::Current()) {
+        UISceneModuleType top = boxes->curBoxType;
+        // The tutorial's guide lies over the box it was raised on; that box's hero stays.
+        if (top == UISceneModuleType::UIGuide)
+            if (const UIBoxBase* guide = boxes->GetBox(UISceneModuleType::UIGuide)) top = guide->preBoxType;
+        onTop = top == ownerBox || top == UISceneModuleType::PropertyDisplay;
+    }
     if (front->activeSelf() != onTop) front->SetActive(onTop);
 }
 

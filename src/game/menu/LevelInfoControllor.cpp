@@ -25,6 +25,7 @@
 #include "game/menu/TaskItem.h"
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/services/QualitySetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/EventLayer.h"
@@ -285,6 +286,17 @@ void LevelInfoControllor::Show() {
     if (carousel) carousel->ShowFront();
     if (pagePoint) pagePoint->SetPage(modelIndex);
     SetButtonData();
+    ShowGuide();
+}
+
+void LevelInfoControllor::ShowGuide() {
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (!guide || !PlayerData::Instance().GetUIGuideState(UIGuideType::LevelInfoGuide)) return;
+    const int challenge = PlayerData::Instance().GetCurrentChallengeLevel();
+    // Level 2 points at Start; level 4, the tutorial's last step, lets the lent hero show through.
+    if (challenge == 2) guide->ShowStep(UIGuideType::LevelInfoGuide, TutorialGuide::Look{});
+    if (challenge == 4)
+        guide->ShowStep(UIGuideType::LevelInfoGuide, TutorialGuide::Look{kGuideBubble, kGuideBackdropLayer});
 }
 
 void LevelInfoControllor::Hide() {

@@ -38,6 +38,9 @@ class LevelInfoControllor : public UIBoxBase {
     // Where the side panels rest once slid in (local x).
     static constexpr float kLeftContentX = -185.f;
     static constexpr float kRightContentX = 210.f;
+    // The tutorial's bubble and backdrop layer for its step on level 4.
+    static constexpr int kGuideBubble = 1;
+    static constexpr int kGuideBackdropLayer = 12;
     // How far off their resting places the side panels wait before sliding in.
     static constexpr float kPanelOffScreen = 900.f;
 
@@ -135,6 +138,8 @@ class LevelInfoControllor : public UIBoxBase {
     void BuildCarousel();
     void SyncFromCarousel();
     void SetButtonData();
+    // The tutorial's step on Start (levels 2 and 4, while it is pending).
+    void ShowGuide();
     void LoadRace();
     void SetInputBlocked(bool blocked);
 

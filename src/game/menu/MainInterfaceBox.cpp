@@ -16,6 +16,7 @@
 #include "game/flow/RaceBoxKit.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/PagePoint.h"
+#include "game/ui/FingerGuideEffect.h"
 #include "game/ui/UIBoxLink.h"
 
 namespace game {
@@ -145,6 +146,9 @@ void BuildPlayButtons(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Nod
                                          Vec2(260.f, 100.f), [box] { box->LevelGameOnClick(); });
     kit.Label(level->node(), "Caption", "Race", Vec2(0.f, 4.f), 40.f, 4);
     kit.KeyHint(level->node(), "Enter", Vec2(0.f, -64.f));
+    // The looping finger over Race while a new player learns the game (the main menu turns it on).
+    box->levelFingerGuide = level->node()->AddComponent<FingerGuideEffect>();
+    box->levelFingerGuide->SetEnabled(false);
     box->levelGameBtnParticle = Burst(kit, level->node(), "LevelGameBtnParticle", Vec4(0.8f, 1.f, 0.5f, 1.f));
     engine::UIButton* endless =
         kit.Button(buttons, "ClassicGameButton", "menu_btn_endless", Vec2(-135.f, 98.f), Vec2(230.f, 90.f),
@@ -229,6 +233,11 @@ void PackMainInterfaceButtons(engine::Node* row) {
             placed < perRow ? engine::Vec3(kNavStep * static_cast<float>(placed), 0.f, 0.f)
                             : engine::Vec3(0.f, kNavStep * static_cast<float>(placed - perRow + 1), 0.f);
         child->SetLocalPosition(at);
+        // A caption over a button of the bottom row; beside it in the column, where the button
+        // above would cover it.
+        if (engine::Node* caption = child->Find("WinnerDisplay"))
+            caption->SetLocalPosition(placed < perRow ? engine::Vec3(0.f, 74.f, 0.f)
+                                                      : engine::Vec3(150.f, 0.f, 0.f));
         ++placed;
     }
 }

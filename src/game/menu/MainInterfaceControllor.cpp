@@ -26,7 +26,9 @@
 #include "game/menu/SignInControllor.h"
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
+#include "game/props/TutorialGuide.h"
 #include "game/services/PlatformSetting.h"
+#include "game/ui/FingerGuideEffect.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIBoxLink.h"
 #include "game/ui/UIModuleManager.h"
@@ -195,12 +197,46 @@ void MainInterfaceControllor::SetUpgradeCount() {
 void MainInterfaceControllor::Show() {
     if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
-    RunGuideHooks();
     if (carousel) carousel->ShowFront();
     if (pagePoint) pagePoint->SetPage(modelIndex);
     SetButtonData();
     SetBtnOnlineControl();
     PackMainInterfaceButtons(node()->Find("NavButtons"));
+    RunGuideHooks();
+}
+
+void MainInterfaceControllor::RunGuideHooks() {
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (levelFingerGuide)
+        levelFingerGuide->SetEnabled(guide != nullptr && !PlayerData::Instance().GetIsUIGuideEnd());
+    if (!guide || !node()->activeInHierarchy() || guide->IsShowing()) return;
+    // The sign-in box is about to open (or open) for today's claim: its reward box runs the
+    // hooks again when it closes.
+    if (SignInControllor::ClaimPending()) return;
+    PlayerData& profile = PlayerData::Instance();
+    const int level = profile.GetCurrentChallengeLevel();
+    if (GlobalConst::StartGameGuideEnabled()) {
+        // The guide's hand takes over from the looping finger on the level button.
+        HideFingerGuide();
+        guide->ShowStep(UIGuideType::MainInterfaceStartGameGuide, TutorialGuide::Look{kStartGameBubble});
+        return;
+    }
+    if (!GlobalConst::SignInSettled()) return;
+    // A step points with the guide's own hand; the finger on Race would point elsewhere.
+    const bool upgrade = level == 3 && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide);
+    const bool leftRole = level == 4 && profile.GetUIGuideState(UIGuideType::LeftRoleGuide);
+    if (upgrade || leftRole) HideFingerGuide();
+    const bool firstHeroAtOne = !modelAllStateIds.empty() && modelAllStateIds.front() == kFirstHeroFirstLevel;
+    if (level == 3 && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide) && firstHeroAtOne) {
+        // The upgrade is the first hero's: it comes to the front.
+        if (modelIndex != 0) SetModelIndex(0);
+        SetButtonData();
+        guide->ShowStep(UIGuideType::MainInterfaceUpgradeGuide, TutorialGuide::Look{kUpgradeBubble});
+    } else if (level == 4 && profile.GetUIGuideState(UIGuideType::LeftRoleGuide)) {
+        guide->ShowStep(
+            UIGuideType::LeftRoleGuide,
+            TutorialGuide::Look{kLeftRoleBubble, kLeftRoleBackdropLayer, kLeftRoleHeroCameraDepth});
+    }
 }
 
 void MainInterfaceControllor::Hide() {
@@ -402,11 +438,6 @@ void MainInterfaceControllor::ClassicGameOnClick() {
     profile.SaveData();
     GlobalConst::SceneName = SceneType::GameScene;
     loading->LoadScene();
-}
-
-void MainInterfaceControllor::RunGuideHooks() {
-    if (SignInControllor::ClaimPending()) return;
-    if (GlobalConst::StartGameGuideEnabled()) HideFingerGuide();
 }
 
 void MainInterfaceControllor::HideFingerGuide() {

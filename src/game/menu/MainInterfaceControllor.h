@@ -21,6 +21,7 @@ class UISprite;
 
 namespace game {
 
+class FingerGuideEffect;
 class HeroCarousel;
 class PagePoint;
 
@@ -32,6 +33,15 @@ class MainInterfaceControllor : public UIBoxBase {
     static constexpr const char* kShakeId = "shakeExActivity";
     // The lucky-wheel badge shows this above 99.
     static constexpr const char* kManyText = "99+";
+    // The tutorial's bubbles of the three main-menu steps, and the look of the turn-to-hero step:
+    // the dark sheet under the heroes, the hero camera over the guide.
+    static constexpr int kStartGameBubble = 3;
+    static constexpr int kUpgradeBubble = 2;
+    static constexpr int kLeftRoleBubble = 14;
+    static constexpr int kLeftRoleBackdropLayer = 11;
+    static constexpr float kLeftRoleHeroCameraDepth = 4.f;
+    // The first hero at its first level (the upgrade step waits for it).
+    static constexpr int kFirstHeroFirstLevel = 101;
 
     // Parts of the box (set by its template).
     engine::Node* goCharactersButton = nullptr;
@@ -70,6 +80,8 @@ class MainInterfaceControllor : public UIBoxBase {
     engine::UISprite* turnplateSprite = nullptr;
     // The hero carousel (the heroes on the UI model layer, the swipe, the drop-in).
     HeroCarousel* carousel = nullptr;
+    // The looping finger over the level button, on while the tutorial runs and is not over.
+    FingerGuideEffect* levelFingerGuide = nullptr;
 
     // The hero in front: top level, carousel position, hero count, type and level.
     int maxLevel = 0;
@@ -139,11 +151,13 @@ class MainInterfaceControllor : public UIBoxBase {
     // tip; a hero not owned: the summon box).
     void ClassicGameOnClick();
 
-    // The main menu's tutorial hooks: run when the menu is shown, and again when the sign-in
-    // reward box closes (the steps that need today's claim wait for it; while the claim is
-    // offered or its rewards are on screen, nothing runs).
-    void RunGuideHooks();
     void HideFingerGuide();
+    // The main menu's tutorial steps, when the tutorial runs and no step shows yet: the level
+    // button on the first level (step 3); after today's sign-in, the first hero's upgrade on level 3
+    // (step 2) and the turn to the fifth hero on level 4 (step 14). Run when the menu shows and
+    // again when the sign-in reward box closes (while the claim is offered or its rewards are on
+    // screen, nothing runs).
+    void RunGuideHooks();
     // Shows and hides the buttons by the build variant and runs the activity button's shake.
     void SetBtnOnlineControl();
 

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/PropControl.h"
+#include "game/props/TutorialGuide.h"
 #include "game/services/CollectInfoEvent.h"
 
 namespace game {
@@ -52,14 +53,21 @@ void GuideItem::Init() {
 
 void GuideItem::GetItem(PropControl* propCon) {
     if (!propCon || !propCon->isPlayer) return;
+    // A race without the tutorial (started from the command line) has no road steps: the
+    // trigger stays where it is, as in the endless mode.
+    TutorialGuide* guide = TutorialGuide::Current;
+    if (!guide) return;
     PlayerData& profile = PlayerData::Instance();
     if (profile.IsWuJinGameMode()) return;
     shownStep = StepFor(curStep, profile.GetCurrentChallengeLevel(),
                         profile.GetItemNum(PlayerData::ItemType::FlyBomb),
                         profile.GetItemNum(PlayerData::ItemType::SpeedUp));
-    if (shownStep) engine::Log::Info("tutorial step " + UIGuideTypeName(*shownStep) + " on the road");
     node()->SetActive(false);
     CollectInfoEvent::SendEvent(std::string("Step"), {GameGuideStepName(curStep)});
+    if (!shownStep) return;
+    engine::Log::Info("tutorial step " + UIGuideTypeName(*shownStep) + " on the road");
+    // The bubble of a road step has the step's own number.
+    guide->ShowRaceStep(*shownStep, static_cast<int>(*shownStep));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // GuideItem: a tutorial trigger on the road. When the player's car drives through it on the
-// first levels it names the tutorial step to show; in every case it then switches itself off.
+// first levels the race pauses and the tutorial shows the step it names (TutorialGuide); in every
+// case it then switches itself off. Without the tutorial (a race started from the command line)
+// and in the endless mode it does nothing.
 
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ class GuideItem : public ItemBase {
     // its condition did not hold).
     std::optional<UIGuideType> shownStep;
 
-    // Only the player's car counts, and nothing happens in endless mode.
+    // Only the player's car counts, and nothing happens in endless mode or without the tutorial.
     void GetItem(PropControl* propCon) override;
     void Init() override;
 

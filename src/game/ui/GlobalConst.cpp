@@ -3,6 +3,7 @@
 #include "game/data/LevelData.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/PlatformSetting.h"
+#include "game/ui/UIModuleManager.h"
 
 namespace game {
 
@@ -28,9 +29,13 @@ bool GlobalConst::StartGameGuideEnabled() {
     return profile.GetNewPlayerState() && profile.GetCurrentChallengeLevel() == 1;
 }
 
+bool GlobalConst::SignInSettled() {
+    return IsSignIn || !UIModuleManager::BoxAvailable(UISceneModuleType::SignIn, SceneType::UIScene);
+}
+
 bool GlobalConst::CharaterDetailGuideEnabled() {
     PlayerData& profile = PlayerData::Instance();
-    return IsSignIn && profile.GetCurrentChallengeLevel() == 3 &&
+    return SignInSettled() && profile.GetCurrentChallengeLevel() == 3 &&
            profile.GetUIGuideState(UIGuideType::CharaterDetailGuide);
 }
 

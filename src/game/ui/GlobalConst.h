@@ -44,6 +44,9 @@ class GlobalConst {
     static int UnlockWujinLevel();
     // The new-player state is on and the current challenge level is 1.
     static bool StartGameGuideEnabled();
+    // Today's sign-in is behind the player: claimed (IsSignIn), or this game has no sign-in box to
+    // claim it in, so the tutorial's steps that wait for it need not wait.
+    static bool SignInSettled();
     // Signed in today, challenge level 3, and the character-detail tutorial step still to show.
     static bool CharaterDetailGuideEnabled();
     // The left-role tutorial step still to show and challenge level 4.
