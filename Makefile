@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PLAY_BUILD ?= release
 
-.PHONY: deps build play test bench balance fuzz fuzz-run soak kill-loop clean
+.PHONY: deps build play test tidy bench balance fuzz fuzz-run soak kill-loop clean
 
 deps:
 	@bash scripts/deps.sh
@@ -22,6 +22,12 @@ test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# clang-tidy (the checks in .clang-tidy) over every file of the dev build; `make test` runs it on
+# a few core files only (CTest structure.TidyOnCoreFiles).
+tidy: deps
+	cmake --preset dev
+	bash scripts/tidy.sh build/dev
 
 # The real headless game's speed (a 3-lap race and an endless run, seeds 1-3, on one core), the
 # Google Benchmark programs (the race without its UI among them), then the frame times of a race

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential g++ cmake ninja-build pkg-config git clang-format
+  build-essential g++ cmake ninja-build pkg-config git clang-format clang-tidy
   # fuzzing (clang + libFuzzer runtime)
   clang libclang-rt-14-dev
   # window, input, audio

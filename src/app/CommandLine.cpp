@@ -22,6 +22,201 @@ bool ParseInt(std::string_view text, long long lo, long long hi, long long& out)
     return true;
 }
 
+// Reads a whole number from lo to hi into `field`; otherwise "WHAT, not 'VALUE'" in `error`.
+template <typename T>
+bool Whole(const char* v, long long lo, long long hi, const char* what, T& field, std::string& error) {
+    long long n = 0;
+    if (!ParseInt(v, lo, hi, n)) {
+        error = std::string(what) + ", not '" + v + "'";
+        return false;
+    }
+    field = static_cast<T>(n);
+    return true;
+}
+
+// Stores a text that may not be empty into `field`; otherwise `what` in `error`.
+bool Text(const char* v, const char* what, std::string& field, std::string& error) {
+    if (!*v) {
+        error = what;
+        return false;
+    }
+    field = v;
+    return true;
+}
+
+// A window or picture side in pixels, for `name` (--width or --height).
+bool Pixels(const char* v, std::string_view name, int& field, Options& out, std::string& error) {
+    long long n = 0;
+    if (!ParseInt(v, 1, kMaxWindowSide, n)) {
+        error = std::string(name) + " needs a number of pixels from 1 to " + std::to_string(kMaxWindowSide) +
+                ", not '" + std::string(v) + "'";
+        return false;
+    }
+    field = static_cast<int>(n);
+    out.sizeSet = true;
+    return true;
+}
+
+// One option: a switch that turns on `flag`, or an option whose value `read` checks and stores
+// (false with a message in `error`). An `optionalValue` may be left out: `read` gets nullptr.
+struct OptionRow {
+    std::string_view name;
+    bool Options::*flag = nullptr;
+    bool (*read)(const char* v, Options& out, std::string& error) = nullptr;
+    bool optionalValue = false;
+};
+
+// Every option, one row each (the --help text describes them; keep both in step).
+const OptionRow kOptions[] = {
+    {.name = "--help", .flag = &Options::help},
+    {.name = "-h", .flag = &Options::help},
+    {.name = "--version", .flag = &Options::version},
+    {.name = "--headless", .flag = &Options::headless},
+    {.name = "--dev", .flag = &Options::dev},
+    {.name = "--check-content", .flag = &Options::checkContent},
+    {.name = "--sound-test",
+     .read =
+         [](const char* v, Options& o, std::string&) {
+             o.soundTest = true;
+             if (v) o.soundTestId = v;
+             return true;
+         },
+     .optionalValue = true},
+    {.name = "--wav-dir",
+     .read = [](const char* v, Options& o,
+                std::string& e) { return Text(v, "--wav-dir needs a directory", o.wavDir, e); }},
+    {.name = "--uncapped", .flag = &Options::uncapped},
+    {.name = "--frames",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 0, 100000000, "--frames needs a whole number of frames", o.frames, e);
+         }},
+    {.name = "--seed",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             if (!Whole(v, 0, 4294967295LL, "--seed needs a number from 0 to 4294967295", o.seed, e))
+                 return false;
+             o.seedSet = true;
+             return true;
+         }},
+    {.name = "--fps",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 0, 1000, "--fps needs a frame rate from 0 to 1000", o.fps, e);
+         }},
+    {.name = "--now",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             std::optional<int64_t> when = engine::WallClock::ParseLocal(v);
+             if (!when) {
+                 e = "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + std::string(v) + "'";
+                 return false;
+             }
+             o.now = *when;
+             o.nowSet = true;
+             return true;
+         }},
+    {.name = "--data-dir",
+     .read = [](const char* v, Options& o,
+                std::string& e) { return Text(v, "--data-dir needs a directory", o.dataDir, e); }},
+    {.name = "--host-message",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             std::string_view text = v;
+             size_t eq = text.find('=');
+             if (eq == std::string_view::npos || eq == 0) {
+                 e = "--host-message needs Name=Argument, not '" + std::string(text) + "'";
+                 return false;
+             }
+             o.hostMessages.emplace_back(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
+             return true;
+         }},
+    {.name = "--leaderboard-url",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             std::string why;
+             if (!engine::Http::CheckAddress(v, &why)) {
+                 e = "--leaderboard-url needs an http:// or https:// address: " + why + " ('" +
+                     std::string(v) + "')";
+                 return false;
+             }
+             o.leaderboardUrl = v;
+             return true;
+         }},
+    {.name = "--race",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             if (std::string_view(v) == "next") {
+                 o.raceNext = true;
+                 o.raceLevel = 0;
+                 return true;
+             }
+             if (!Whole(v, 1, 100000, "--race needs a level number from 1 (or next)", o.raceLevel, e))
+                 return false;
+             o.raceNext = false;
+             return true;
+         }},
+    {.name = "--endless", .flag = &Options::endless},
+    {.name = "--hero",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 101, 99999, "--hero needs a model id (type x 100 + level, e.g. 101)", o.hero, e);
+         }},
+    {.name = "--autopilot", .flag = &Options::autopilot},
+    {.name = "--tutorial", .flag = &Options::tutorial},
+    {.name = "--casual", .flag = &Options::casual},
+    {.name = "--script",
+     .read = [](const char* v, Options& o,
+                std::string& e) { return Text(v, "--script needs a file", o.scriptFile, e); }},
+    {.name = "--soak",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 1, 1000000, "--soak needs a number of races from 1", o.soakRaces, e);
+         }},
+    {.name = "--bench-menu", .flag = &Options::benchMenu},
+    {.name = "--campaign",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 1, 100000, "--campaign needs a number of races from 1", o.campaignRaces, e);
+         }},
+    {.name = "--quality",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             if (!game::QualitySetting::ParseLevel(v, nullptr)) {
+                 e = "--quality needs high, middle or low, not '" + std::string(v) + "'";
+                 return false;
+             }
+             o.quality = v;
+             return true;
+         }},
+    {.name = "--max-seconds",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 1, 100000000, "--max-seconds needs a whole number of seconds from 1",
+                          o.maxSeconds, e);
+         }},
+    {.name = "--width",
+     .read = [](const char* v, Options& o, std::string& e) { return Pixels(v, "--width", o.width, o, e); }},
+    {.name = "--height",
+     .read = [](const char* v, Options& o, std::string& e) { return Pixels(v, "--height", o.height, o, e); }},
+    {.name = "--fullscreen", .flag = &Options::fullscreen},
+    {.name = "--screenshot",
+     .read = [](const char* v, Options& o,
+                std::string& e) { return Text(v, "--screenshot needs a file name", o.screenshotFile, e); }},
+    {.name = "--bench-frames",
+     .read =
+         [](const char* v, Options& o, std::string& e) {
+             return Whole(v, 1, 10000000, "--bench-frames needs a number of frames from 1", o.benchFrames, e);
+         }},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+    for (const OptionRow& row : kOptions) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -122,206 +317,28 @@ std::string HelpText() {
 
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](std::string_view name) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        long long n = 0;
-        if (a == "--help" || a == "-h") {
-            out.help = true;
-        } else if (a == "--version") {
-            out.version = true;
-        } else if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--dev") {
-            out.dev = true;
-        } else if (a == "--check-content") {
-            out.checkContent = true;
-        } else if (a == "--sound-test") {
-            out.soundTest = true;
-            // The id is optional: take the next word unless it is another option.
-            if (i + 1 < argc && argv[i + 1][0] != '-') out.soundTestId = argv[++i];
-        } else if (a == "--wav-dir") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!*v) {
-                error = "--wav-dir needs a directory";
-                return false;
-            }
-            out.wavDir = v;
-        } else if (a == "--uncapped") {
-            out.uncapped = true;
-        } else if (a == "--frames") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 0, 100000000, n)) {
-                error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.frames = static_cast<int>(n);
-        } else if (a == "--seed") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 0, 4294967295LL, n)) {
-                error = "--seed needs a number from 0 to 4294967295, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.seed = static_cast<uint32_t>(n);
-            out.seedSet = true;
-        } else if (a == "--fps") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 0, 1000, n)) {
-                error = "--fps needs a frame rate from 0 to 1000, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.fps = static_cast<int>(n);
-        } else if (a == "--now") {
-            const char* v = value(a);
-            if (!v) return false;
-            std::optional<int64_t> when = engine::WallClock::ParseLocal(v);
-            if (!when) {
-                error = "--now needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.now = *when;
-            out.nowSet = true;
-        } else if (a == "--data-dir") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!*v) {
-                error = "--data-dir needs a directory";
-                return false;
-            }
-            out.dataDir = v;
-        } else if (a == "--host-message") {
-            const char* v = value(a);
-            if (!v) return false;
-            std::string_view text = v;
-            size_t eq = text.find('=');
-            if (eq == std::string_view::npos || eq == 0) {
-                error = "--host-message needs Name=Argument, not '" + std::string(text) + "'";
-                return false;
-            }
-            out.hostMessages.emplace_back(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
-        } else if (a == "--leaderboard-url") {
-            const char* v = value(a);
-            if (!v) return false;
-            std::string why;
-            if (!engine::Http::CheckAddress(v, &why)) {
-                error = "--leaderboard-url needs an http:// or https:// address: " + why + " ('" +
-                        std::string(v) + "')";
-                return false;
-            }
-            out.leaderboardUrl = v;
-        } else if (a == "--race") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (std::string_view(v) == "next") {
-                out.raceNext = true;
-                out.raceLevel = 0;
-            } else if (!ParseInt(v, 1, 100000, n)) {
-                error = "--race needs a level number from 1 (or next), not '" + std::string(v) + "'";
-                return false;
-            } else {
-                out.raceLevel = static_cast<int>(n);
-                out.raceNext = false;
-            }
-        } else if (a == "--endless") {
-            out.endless = true;
-        } else if (a == "--hero") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 101, 99999, n)) {
-                error =
-                    "--hero needs a model id (type x 100 + level, e.g. 101), not '" + std::string(v) + "'";
-                return false;
-            }
-            out.hero = static_cast<int>(n);
-        } else if (a == "--autopilot") {
-            out.autopilot = true;
-        } else if (a == "--tutorial") {
-            out.tutorial = true;
-        } else if (a == "--casual") {
-            out.casual = true;
-        } else if (a == "--script") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!*v) {
-                error = "--script needs a file";
-                return false;
-            }
-            out.scriptFile = v;
-        } else if (a == "--soak") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 1, 1000000, n)) {
-                error = "--soak needs a number of races from 1, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.soakRaces = static_cast<int>(n);
-        } else if (a == "--bench-menu") {
-            out.benchMenu = true;
-        } else if (a == "--campaign") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 1, 100000, n)) {
-                error = "--campaign needs a number of races from 1, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.campaignRaces = static_cast<int>(n);
-        } else if (a == "--quality") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!game::QualitySetting::ParseLevel(v, nullptr)) {
-                error = "--quality needs high, middle or low, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.quality = v;
-        } else if (a == "--max-seconds") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 1, 100000000, n)) {
-                error = "--max-seconds needs a whole number of seconds from 1, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.maxSeconds = static_cast<double>(n);
-        } else if (a == "--width" || a == "--height") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 1, kMaxWindowSide, n)) {
-                error = std::string(a) + " needs a number of pixels from 1 to " +
-                        std::to_string(kMaxWindowSide) + ", not '" + std::string(v) + "'";
-                return false;
-            }
-            (a == "--width" ? out.width : out.height) = static_cast<int>(n);
-            out.sizeSet = true;
-        } else if (a == "--fullscreen") {
-            out.fullscreen = true;
-        } else if (a == "--screenshot") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!*v) {
-                error = "--screenshot needs a file name";
-                return false;
-            }
-            out.screenshotFile = v;
-        } else if (a == "--bench-frames") {
-            const char* v = value(a);
-            if (!v) return false;
-            if (!ParseInt(v, 1, 10000000, n)) {
-                error = "--bench-frames needs a number of frames from 1, not '" + std::string(v) + "'";
-                return false;
-            }
-            out.benchFrames = static_cast<int>(n);
-        } else {
+        const std::string_view a = argv[i];
+        const OptionRow* row = FindOption(a);
+        if (!row) {
             error = "unknown option '" + std::string(a) + "'";
             return false;
         }
+        if (row->flag) {
+            out.*(row->flag) = true;
+            continue;
+        }
+        const char* v = nullptr;
+        if (row->optionalValue) {
+            // The value may be left out: take the next word unless it is another option.
+            if (i + 1 < argc && argv[i + 1][0] != '-') v = argv[++i];
+        } else {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+        }
+        if (!row->read(v, out, error)) return false;
     }
     return CheckCombination(out, error);
 }

@@ -160,8 +160,9 @@ void Component::StepInvokes() {
     std::vector<InvokeCall> due;
     for (auto& c : invokes_) {
         if (!c.cancelled && Time::time >= c.at) {
-            due.push_back(std::move(c));
+            // Marked before the call is moved out: the flag stays behind for the erase below.
             c.cancelled = true;
+            due.push_back(std::move(c));
         }
     }
     invokes_.erase(

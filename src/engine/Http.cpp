@@ -96,8 +96,8 @@ struct HttpTransfers {
         return n;
     }
 
-    std::shared_ptr<HttpRequest> Start(HttpRequest::Method method, const std::string& url, std::string json,
-                                       HttpRequest::Callback onDone) {
+    std::shared_ptr<HttpRequest> Start(HttpRequest::Method method, const std::string& url,
+                                       const std::string& json, HttpRequest::Callback onDone) {
         auto request = std::make_shared<HttpRequest>(method, std::move(onDone));
         std::string why;
         if (!Http::CheckAddress(url, &why)) {
@@ -287,9 +287,9 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, HttpRequest::Call
     return HttpTransfers::Get().Start(HttpRequest::Method::Get, url, {}, std::move(onDone));
 }
 
-std::shared_ptr<HttpRequest> Http::PostJson(const std::string& url, std::string json,
+std::shared_ptr<HttpRequest> Http::PostJson(const std::string& url, const std::string& json,
                                             HttpRequest::Callback onDone) {
-    return HttpTransfers::Get().Start(HttpRequest::Method::Post, url, std::move(json), std::move(onDone));
+    return HttpTransfers::Get().Start(HttpRequest::Method::Post, url, json, std::move(onDone));
 }
 
 void Http::Poll() {

@@ -29,7 +29,7 @@ class Http {
     // Starts a GET request; `onDone` runs from a later Poll.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpRequest::Callback onDone = {});
     // Starts a POST request with `json` as its body (Content-Type: application/json).
-    static std::shared_ptr<HttpRequest> PostJson(const std::string& url, std::string json,
+    static std::shared_ptr<HttpRequest> PostJson(const std::string& url, const std::string& json,
                                                  HttpRequest::Callback onDone = {});
 
     // Advances every transfer without blocking and runs the callbacks of those that ended.

@@ -369,7 +369,7 @@ void Mesh::AddExtrusion(const std::vector<ExtrusionFrame>& path, const std::vect
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, const Vec4& tint) {
     if (&other == this) {
-        Mesh copy(other);
+        Mesh copy(other);  // NOLINT(performance-unnecessary-copy-initialization): appends to itself
         Append(copy, transform, tint);
         return;
     }

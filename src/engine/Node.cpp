@@ -66,16 +66,20 @@ void Node::ActivateComponents() {
     for (Component* c : snapshot) {
         if (!activeInHierarchy_) break;
         if (c->pendingDestroy_ || c->destroyed_) continue;
-        if (!c->awakened_) {
-            c->awakened_ = true;
-            c->Awake();
-        }
-        if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->MarkEnabled(true);
-            c->OnEnable();
-            if (!c->started_ && world_) world_->NoteUnstarted(c);
-        }
+        if (AwakeAndEnable(c) && !c->started_ && world_) world_->NoteUnstarted(c);
     }
+}
+
+bool Node::AwakeAndEnable(Component* c) {
+    if (!c->awakened_) {
+        c->awakened_ = true;
+        c->Awake();
+    }
+    // Awake may have deactivated the node, disabled the component or destroyed it.
+    if (!activeInHierarchy_ || !c->enabled_ || c->enableCalled_ || c->pendingDestroy_) return false;
+    c->MarkEnabled(true);
+    c->OnEnable();
+    return true;
 }
 
 void Node::DeactivateComponents() {
@@ -99,12 +103,7 @@ void Node::AttachComponent(std::unique_ptr<Component> owned, int classId, uint8_
     components_.push_back(std::move(owned));
     if (world_) world_->Register(c);
     if (activeInHierarchy_) {
-        c->awakened_ = true;
-        c->Awake();
-        if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_) {
-            c->MarkEnabled(true);
-            c->OnEnable();
-        }
+        AwakeAndEnable(c);
         if (world_) world_->NoteUnstarted(c);
     }
 }

@@ -122,6 +122,9 @@ class Node {
     void AttachComponent(std::unique_ptr<Component> c, int classId, uint8_t hooks);
     void UpdateActiveInHierarchy(bool parentActive);
     void ActivateComponents();
+    // Awake (the first time), then OnEnable if the node is active and the component enabled and
+    // not being destroyed; true when OnEnable was called.
+    bool AwakeAndEnable(Component* c);
     void DeactivateComponents();
     void MarkTransformDirty();
     void CollectComponents(std::vector<Component*>& out);

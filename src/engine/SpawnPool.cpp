@@ -107,28 +107,29 @@ void SpawnPool::Reset(Node* node, const Record& record) {
     }
 }
 
-Node* SpawnPool::Spawn(std::string_view prefab, Node* parent) {
+std::pair<Node*, SpawnPool::Record*> SpawnPool::Prepare(std::string_view prefab, Node* parent) {
     Node* node = TakeIdle(prefab);
     if (!node) node = BuildInstance(prefab);
-    if (!node) return nullptr;
+    if (!node) return {nullptr, nullptr};
     Node* target = parent ? parent : root();
     if (node->parent() != target) node->SetParent(target, false);
     Record& rec = records_.at(node);
     Reset(node, rec);
-    MarkSpawned(node, rec);
+    return {node, &rec};
+}
+
+Node* SpawnPool::Spawn(std::string_view prefab, Node* parent) {
+    auto [node, rec] = Prepare(prefab, parent);
+    if (!node) return nullptr;
+    MarkSpawned(node, *rec);
     return node;
 }
 
 Node* SpawnPool::Spawn(std::string_view prefab, const Vec3& position, const Quat& rotation, Node* parent) {
-    Node* node = TakeIdle(prefab);
-    if (!node) node = BuildInstance(prefab);
+    auto [node, rec] = Prepare(prefab, parent);
     if (!node) return nullptr;
-    Node* target = parent ? parent : root();
-    if (node->parent() != target) node->SetParent(target, false);
-    Record& rec = records_.at(node);
-    Reset(node, rec);
     node->SetPositionAndRotation(position, rotation);
-    MarkSpawned(node, rec);
+    MarkSpawned(node, *rec);
     return node;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -77,6 +78,9 @@ class SpawnPool {
     Node* TakeIdle(std::string_view prefab);
     Node* BuildInstance(std::string_view prefab);
     void Reset(Node* node, const Record& record);
+    // An idle instance of `prefab` (or a new one) under `parent` (null: the pool's root), reset to
+    // how it was built and not yet spawned; nulls when the prefab is unknown.
+    std::pair<Node*, Record*> Prepare(std::string_view prefab, Node* parent);
     void MarkSpawned(Node* node, Record& record);
     void Notify(Node* node, bool spawned);
 

@@ -21,7 +21,7 @@ static_assert(sizeof(Vertex) == 28);
 
 uint8_t ToByte(float v) {
     float c = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
-    return static_cast<uint8_t>(c * 255.f + 0.5f);
+    return static_cast<uint8_t>(c * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings): c is 0…1
 }
 
 void Free(GpuMesh& gpu) {

@@ -426,6 +426,7 @@ namespace {
 
 std::optional<std::vector<LeaderboardStore::Entry>> Entries(const Result& r) {
     std::vector<LeaderboardStore::Entry> out;
+    out.reserve(static_cast<size_t>(r.rows()));
     for (int i = 0; i < r.rows(); ++i)
         out.push_back(LeaderboardStore::Entry{r.Text(i, 0), r.Int(i, 1), static_cast<int>(r.Int(i, 2))});
     return out;

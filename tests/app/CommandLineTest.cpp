@@ -165,3 +165,30 @@ TEST(CommandLine, RaceNextIsTheHighestUnlockedLevel) {
     EXPECT_FALSE(Parse({"--headless", "--race", "next", "--endless"}).ok);
     EXPECT_FALSE(Parse({"--headless", "--race", "nxt"}).ok);
 }
+
+TEST(CommandLine, TheSoundTestsIdIsOptionalAndValuesLandInTheirFields) {
+    Parsed one = Parse({"--sound-test", "CountDown", "--wav-dir", "/tmp/clips"});
+    ASSERT_TRUE(one.ok) << one.error;
+    EXPECT_TRUE(one.opts.soundTest);
+    EXPECT_EQ(one.opts.soundTestId, "CountDown");
+    EXPECT_EQ(one.opts.wavDir, "/tmp/clips");
+    Parsed every = Parse({"--sound-test", "--wav-dir", "/tmp/clips"});
+    ASSERT_TRUE(every.ok) << every.error;
+    EXPECT_TRUE(every.opts.soundTestId.empty()) << "the next option is not taken for the id";
+    EXPECT_EQ(every.opts.wavDir, "/tmp/clips");
+
+    Parsed p = Parse({"-h", "--headless", "--race", "2", "--seed", "4294967295", "--max-seconds", "90",
+                      "--host-message", "A=1", "--host-message", "B=", "--quality", "low", "--hero", "203"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.opts.help);
+    EXPECT_TRUE(p.opts.seedSet);
+    EXPECT_EQ(p.opts.seed, 4294967295u);
+    EXPECT_EQ(p.opts.maxSeconds, 90.0);
+    ASSERT_EQ(p.opts.hostMessages.size(), 2u);
+    EXPECT_EQ(p.opts.hostMessages[1], (std::pair<std::string, std::string>{"B", ""}));
+    EXPECT_EQ(p.opts.quality, "low");
+    EXPECT_EQ(p.opts.hero, 203);
+    EXPECT_FALSE(Parse({"--headless", "--frames", "1"}).opts.seedSet);
+    EXPECT_EQ(Parse({"--frames", "x"}).error, "--frames needs a whole number of frames, not 'x'");
+    EXPECT_EQ(Parse({"--nope"}).error, "unknown option '--nope'");
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestTables.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -24,11 +25,7 @@ using IT = PlayerData::ItemType;
 
 namespace {
 
-std::string Rows(const std::vector<std::string>& rows) {
-    std::string text;
-    for (const std::string& r : rows) text += r + "\r\n";
-    return text;
-}
+using testtables::Rows;
 
 // Prop table where each skill time is the prop id and each stun time the id + 100.
 std::string PropTable() {

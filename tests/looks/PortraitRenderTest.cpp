@@ -35,7 +35,9 @@ float ShareNear(const render::Image& image, const Vec3& color) {
             if (d.x < 0.2f && d.y < 0.2f && d.z < 0.2f) ++near;
         }
     }
-    return static_cast<float>(near) / static_cast<float>((image.width / 2) * (image.height / 2));
+    // The pixels of one quarter of the picture (whole pixels: an odd side leaves its middle out).
+    const int quarter = (image.width / 2) * (image.height / 2);
+    return static_cast<float>(near) / static_cast<float>(quarter);
 }
 
 void Portrait(std::string_view name, const Vec3& eye, const Vec3& target) {

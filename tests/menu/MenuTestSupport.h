@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestTables.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
 #include "engine/Node.h"
@@ -42,11 +43,7 @@ constexpr float kFrame = 1.f / 30.f;
 // 2026-01-15 10:00:00 UTC: a winter day, far from any change of daylight saving.
 constexpr int64_t kMoment = 1'768'471'200;
 
-inline std::string Rows(const std::vector<std::string>& rows) {
-    std::string text;
-    for (const std::string& r : rows) text += r + "\r\n";
-    return text;
-}
+using testtables::Rows;
 
 // One hero type's five rows: `prices[i]` is the price of reaching level i + 1 ("Coin:300",
 // "Jewel:20", "Strength:2"), the stats grow with the level.

@@ -265,21 +265,22 @@ TEST_P(Failures, EndInOneFailureCallbackWhileTheLoopKeepsStepping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Http, Failures,
-    ::testing::Values(
-        FailureCase{"Status500", "peer:/500", HttpError::Status, 500},
-        FailureCase{"Stalled", "peer:/stall", HttpError::Timeout, 0},
-        FailureCase{"OverOneMiB", "peer:/big", HttpError::TooLarge, 200},
-        FailureCase{"OverOneMiBChunked", "peer:/big-chunked", HttpError::TooLarge, 200},
-        FailureCase{"NotHttp", "raw:\x16\x03\x01\xff garbage \x00\x01\r\n\r\n", HttpError::Transport, 0},
-        FailureCase{"CutShort",
-                    "raw:HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n{\"rr\":", HttpError::Transport, 200},
-        FailureCase{"Refused", "closed", HttpError::Transport, 0},
-        FailureCase{"EmptyAddress", "", HttpError::BadAddress, 0},
-        FailureCase{"EmptyBaseWithQuery", "?f=r&cpid=x&t=&os=unknown", HttpError::BadAddress, 0},
-        FailureCase{"NoScheme", "127.0.0.1:9/?f=r", HttpError::BadAddress, 0},
-        FailureCase{"OtherScheme", "ftp://127.0.0.1/?f=r", HttpError::BadAddress, 0},
-        FailureCase{"NoHost", "http:///?f=r", HttpError::BadAddress, 0},
-        FailureCase{"Spaces", "http://127.0.0.1/?f=r n=a b", HttpError::BadAddress, 0}),
+    ::testing::Values(FailureCase{"Status500", "peer:/500", HttpError::Status, 500},
+                      FailureCase{"Stalled", "peer:/stall", HttpError::Timeout, 0},
+                      FailureCase{"OverOneMiB", "peer:/big", HttpError::TooLarge, 200},
+                      FailureCase{"OverOneMiBChunked", "peer:/big-chunked", HttpError::TooLarge, 200},
+                      FailureCase{"NotHttp", std::string("raw:\x16\x03\x01\xff garbage \x00\x01\r\n\r\n", 23),
+                                  HttpError::Transport, 0},
+                      FailureCase{"CutShort", "raw:HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n{\"rr\":",
+                                  HttpError::Transport, 200},
+                      FailureCase{"Refused", "closed", HttpError::Transport, 0},
+                      FailureCase{"EmptyAddress", "", HttpError::BadAddress, 0},
+                      FailureCase{"EmptyBaseWithQuery", "?f=r&cpid=x&t=&os=unknown", HttpError::BadAddress,
+                                  0},
+                      FailureCase{"NoScheme", "127.0.0.1:9/?f=r", HttpError::BadAddress, 0},
+                      FailureCase{"OtherScheme", "ftp://127.0.0.1/?f=r", HttpError::BadAddress, 0},
+                      FailureCase{"NoHost", "http:///?f=r", HttpError::BadAddress, 0},
+                      FailureCase{"Spaces", "http://127.0.0.1/?f=r n=a b", HttpError::BadAddress, 0}),
     [](const ::testing::TestParamInfo<FailureCase>& p) { return std::string(p.param.name); });
 
 TEST_F(HttpClient, BadAddressFailsOnTheNextPollNeverInsideTheCall) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestTables.h"
 #include "engine/Collider.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -33,11 +34,7 @@
 namespace racetest {
 
 // Table text from rows; the first row is the header.
-inline std::string Rows(const std::vector<std::string>& rows) {
-    std::string text;
-    for (const std::string& r : rows) text += r + "\r\n";
-    return text;
-}
+using testtables::Rows;
 
 // Control points of a flat circle of `radius` around the origin, `count` points, driven
 // anticlockwise seen from above.

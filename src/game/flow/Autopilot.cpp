@@ -316,22 +316,19 @@ bool Autopilot::PropLocked() const {
 }
 
 bool Autopilot::RivalAhead(float within) const {
-    const CarManager* race = CarManager::Instance;
-    if (!race) return false;
-    for (const CarMove* rival : race->carMoveList) {
-        if (rival == car_ || !rival->node()->activeInHierarchy()) continue;
-        const float d = rival->moveLen - car_->moveLen;
-        if (d > 0.f && d < within) return true;
-    }
-    return false;
+    return RivalWithin(within, true);
 }
 
 bool Autopilot::RivalBehind(float within) const {
+    return RivalWithin(within, false);
+}
+
+bool Autopilot::RivalWithin(float within, bool ahead) const {
     const CarManager* race = CarManager::Instance;
     if (!race) return false;
     for (const CarMove* rival : race->carMoveList) {
         if (rival == car_ || !rival->node()->activeInHierarchy()) continue;
-        const float d = car_->moveLen - rival->moveLen;
+        const float d = ahead ? rival->moveLen - car_->moveLen : car_->moveLen - rival->moveLen;
         if (d > 0.f && d < within) return true;
     }
     return false;

@@ -86,6 +86,8 @@ class Autopilot : public engine::Component {
     bool PropLocked() const;
     bool RivalAhead(float within) const;
     bool RivalBehind(float within) const;
+    // A rival car less than `within` ahead of this one (or behind it).
+    bool RivalWithin(float within, bool ahead) const;
     bool BoxInPath(float within) const;
     bool BoxAhead(float within) const;
     float DodgeReach() const;

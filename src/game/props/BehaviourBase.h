@@ -4,6 +4,7 @@
 // the pool when its work is done. The helpers below are the rules all weapons share: which car a
 // collider belongs to, blowing traffic away, the attacker's tip.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,19 @@ class BehaviourBase : public engine::Component {
     // direction there at `turnRate` per second over `dt` (weapons flying down the road).
     static void FollowRoad(engine::Node& trans, const RoadPathManager& road, float len, float xOffset,
                            float turnRate, float dt);
+    // One fixed step of a weapon flying down the road (its speed, acceleration, maxSpeed, moveLen,
+    // xOffset, selfTrans, startLen, maxLen and isFlying): it speeds up to its top speed, moves on,
+    // follows the road and, past its range, stops flying and goes back to the pool.
+    template <class Weapon>
+    static void FlyDownRoad(Weapon& weapon, const RoadPathManager& road, float turnRate, float dt) {
+        weapon.speed = std::min(weapon.speed + weapon.acceleration, weapon.maxSpeed);
+        weapon.moveLen += weapon.speed * dt;
+        FollowRoad(*weapon.selfTrans, road, weapon.moveLen, weapon.xOffset, turnRate, dt);
+        if (weapon.moveLen - weapon.startLen > weapon.maxLen) {
+            weapon.isFlying = false;
+            weapon.Recycle();
+        }
+    }
     // A carried weapon went out of play with the car carrying it (an eliminated car): true when
     // it is still out of the pool and should go back.
     bool LeftWithCarrier() const;

@@ -102,16 +102,23 @@ void DropItemManage::DropCoin(const engine::Vec3& worldPos, int count) {
     }
 }
 
-void DropItemManage::SlideLabel(const std::string& text) {
+ShowLabel* DropItemManage::SpawnLabel(const engine::Vec3& at, const std::string& text) {
     engine::Node* n = Spawn(kShowLabel);
-    if (!n) return;
+    if (!n) return nullptr;
     auto* label = n->GetComponent<ShowLabel>();
     if (!label) {
         Recycle(n);
-        return;
+        return nullptr;
     }
-    n->SetLocalPosition(engine::Vec3(-kLabelSide, 0.f, 0.f));
+    n->SetLocalPosition(at);
     label->Show(text);
+    return label;
+}
+
+void DropItemManage::SlideLabel(const std::string& text) {
+    ShowLabel* label = SpawnLabel(engine::Vec3(-kLabelSide, 0.f, 0.f), text);
+    if (!label) return;
+    engine::Node* n = label->node();
     engine::Tweens::MoveLocal(n, engine::Vec3(0.f), kLabelSlideSeconds)
         .SetEase(engine::Ease::OutBounce)
         .OnComplete([n, label]() {
@@ -131,15 +138,8 @@ void DropItemManage::ShowWeedOut(int playerID) {
 }
 
 void DropItemManage::ShowCircleCount(int count) {
-    engine::Node* n = Spawn(kShowLabel);
-    if (!n) return;
-    auto* label = n->GetComponent<ShowLabel>();
-    if (!label) {
-        Recycle(n);
-        return;
-    }
-    n->SetLocalPosition(engine::Vec3(0.f));
-    label->Show(std::to_string(count));
+    ShowLabel* label = SpawnLabel(engine::Vec3(0.f), std::to_string(count));
+    if (!label) return;
     // The lap number would otherwise stay on screen, and out of the pool, for the rest of the race.
     label->Invoke("Recycle", kCircleCountSeconds, [label]() { label->Recycle(); });
 }

@@ -18,6 +18,8 @@ class SpawnPool;
 
 namespace game {
 
+class ShowLabel;
+
 class DropItemManage : public engine::Component, public RaceLabels {
   public:
     // The manager of the running race; null when no race scene is up.
@@ -68,6 +70,9 @@ class DropItemManage : public engine::Component, public RaceLabels {
     engine::Node* Spawn(const char* prefab);
     // Shows `text` sliding in from the left, resting, and sliding out to the right.
     void SlideLabel(const std::string& text);
+    // A label out of the pool at local position `at` on the canvas, showing `text` (null when none
+    // could be had).
+    ShowLabel* SpawnLabel(const engine::Vec3& at, const std::string& text);
 
     bool warnedNoCanvas_ = false;
 };

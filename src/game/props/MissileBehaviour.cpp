@@ -1,7 +1,5 @@
 #include "game/props/MissileBehaviour.h"
 
-#include <algorithm>
-
 #include "engine/Collider.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -67,13 +65,7 @@ void MissileBehaviour::FixedUpdate() {
     } else {
         xOffset = engine::math::Lerp(xOffset, mOffset, kFreeLaneRate * dt);
     }
-    speed = std::min(speed + acceleration, maxSpeed);
-    moveLen += speed * dt;
-    FollowRoad(*selfTrans, *road, moveLen, xOffset, kTurnRate, dt);
-    if (moveLen - startLen > maxLen) {
-        isFlying = false;
-        Recycle();
-    }
+    FlyDownRoad(*this, *road, kTurnRate, dt);
 }
 
 void MissileBehaviour::OnTriggerEnter(engine::Collider& other) {

@@ -192,27 +192,7 @@ void PropControl::StartSpeedUp(float lastTime) {
 }
 
 engine::Routine PropControl::IEStartSpeedUp() {
-    isSpeedUp = true;
-    if (isPlayer) {
-        SetPropLock(true);
-        Play(Sound::SpeedUp);
-        CameraSpeedUp(true);
-    }
-    if (!isSpeedAdd && carParticleControl)
-        carParticleControl->PlayParticle(CarParticleType::SpeedUp, false, 0.f);
-    if (carMove) {
-        if (carMove->animManager) carMove->animManager->SpeedUp();
-        carMove->speed = carMove->SetMaxSpeed();
-    }
-    co_await EffectTimer(speedUpTime);
-    isSpeedUp = false;
-    if (carMove) carMove->SetMaxSpeed();
-    if (isPlayer) {
-        SetPropLock(false);
-        CameraSpeedUp(false);
-    }
-    if (carParticleControl) carParticleControl->StopParticle(CarParticleType::SpeedUp);
-    if (carMove && carMove->animManager) carMove->animManager->SpeedUpBack();
+    return IEBoost(&PropControl::isSpeedUp, &PropControl::speedUpTime, true);
 }
 
 void PropControl::StartSpeedAdd(float lastTime) {
@@ -224,20 +204,30 @@ void PropControl::StartSpeedAdd(float lastTime) {
 }
 
 engine::Routine PropControl::IEStartSpeedAdd() {
-    isSpeedAdd = true;
+    return IEBoost(&PropControl::isSpeedAdd, &PropControl::speedAddTime, false);
+}
+
+engine::Routine PropControl::IEBoost(bool PropControl::*on, float PropControl::*seconds, bool skill) {
+    this->*on = true;
     if (isPlayer) {
+        if (skill) SetPropLock(true);
         Play(Sound::SpeedUp);
         CameraSpeedUp(true);
     }
-    if (carParticleControl) carParticleControl->PlayParticle(CarParticleType::SpeedUp, false, 0.f);
+    // The skill's effect is not started again over a speed-add's.
+    if ((!skill || !isSpeedAdd) && carParticleControl)
+        carParticleControl->PlayParticle(CarParticleType::SpeedUp, false, 0.f);
     if (carMove) {
         if (carMove->animManager) carMove->animManager->SpeedUp();
         carMove->speed = carMove->SetMaxSpeed();
     }
-    co_await EffectTimer(speedAddTime);
-    isSpeedAdd = false;
+    co_await EffectTimer(this->*seconds);
+    this->*on = false;
     if (carMove) carMove->SetMaxSpeed();
-    if (isPlayer) CameraSpeedUp(false);
+    if (isPlayer) {
+        if (skill) SetPropLock(false);
+        CameraSpeedUp(false);
+    }
     if (carParticleControl) carParticleControl->StopParticle(CarParticleType::SpeedUp);
     if (carMove && carMove->animManager) carMove->animManager->SpeedUpBack();
 }

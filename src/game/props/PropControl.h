@@ -128,6 +128,10 @@ class PropControl : public CarPropState {
     engine::Routine IEAutoUseProp();
     engine::Routine IEStartSpeedUp();
     engine::Routine IEStartSpeedAdd();
+    // The speed-up skill's and the speed-add prop's boost: `on` is set while it lasts (its
+    // `seconds` counting down), the top speed is raised, the sound, camera and effect shown; the
+    // skill (`skill`) also locks the player's props.
+    engine::Routine IEBoost(bool PropControl::*on, float PropControl::*seconds, bool skill);
     engine::Routine IEStartMagnet();
     engine::Routine IEStartShield();
     engine::Routine IEStartMissile(int missileCount);

@@ -1,7 +1,5 @@
 #include "game/props/TurtleShellBehaviour.h"
 
-#include <algorithm>
-
 #include "engine/Collider.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -58,13 +56,7 @@ void TurtleShellBehaviour::FixedUpdate() {
     const RoadPathManager* road = RoadPathManager::Instance;
     if (!road) return;
     const float dt = engine::Time::fixedDeltaTime;
-    speed = std::min(speed + acceleration, maxSpeed);
-    moveLen += speed * dt;
-    FollowRoad(*selfTrans, *road, moveLen, xOffset, kTurnRate, dt);
-    if (moveLen - startLen > maxLen) {
-        isFlying = false;
-        Recycle();
-    }
+    FlyDownRoad(*this, *road, kTurnRate, dt);
 }
 
 void TurtleShellBehaviour::OnTriggerEnter(engine::Collider& other) {

@@ -20,6 +20,35 @@ using engine::Vec3;
 
 namespace {
 
+// The camera's tuning (degrees, road units, seconds).
+
+// The opening sweep starts square to the car: a quarter turn back from its heading when that is
+// within this many degrees of the x axis, a quarter turn on otherwise; the start is cut to whole
+// tens of degrees.
+constexpr float kAxisTolerance = 80.f;
+constexpr float kQuarterTurn = 90.f;
+constexpr float kHalfTurn = 180.f;
+constexpr float kSweepSnap = 10.f;
+// The sweep works with 3.14 for pi, as its framing was tuned with.
+constexpr float kSweepPi = 3.14f;
+// The sweep's yaw is this angle less its bearing.
+constexpr float kSweepYaw = 270.f;
+// How fast the camera catches up: slower while speeding up (the car pulls away), and the seconds
+// the change takes either way.
+constexpr float kSpeedUpFollow = 10.f;
+constexpr float kNormalFollow = 20.f;
+constexpr float kSpeedUpFollowTime = 0.2f;
+constexpr float kNormalFollowTime = 1.f;
+// Framing of the robot form and the framing after the change back: pitch, distance behind,
+// height, and the seconds the change takes.
+constexpr float kRobotAngle = 15.f;
+constexpr float kCarAngle = 10.f;
+constexpr float kRobotDistance = -15.1f;
+constexpr float kCarDistance = -12.1f;
+constexpr float kRobotHeight = 10.55f;
+constexpr float kCarHeight = 6.55f;
+constexpr float kReframeTime = 0.3f;
+
 // Heading of a direction in degrees (0 along +z, 90 along +x).
 float Heading(const Vec3& v) {
     return std::atan2(v.x, v.z) * math::kRad2Deg;
@@ -108,8 +137,9 @@ void CarCameraFollow::ShowStartAnim() {
     r = std::fabs(distance);
     center = target->position() + Vec3(0.f, height, 0.f);
     const float y = target->eulerAngles().y;
-    float bearing = std::fabs(std::fmod(y, 180.f) - 90.f) < 80.f ? y - 90.f : y + 90.f;
-    bearing = std::trunc(bearing / 10.f) * 10.f;
+    float bearing = std::fabs(std::fmod(y, kHalfTurn) - kQuarterTurn) < kAxisTolerance ? y - kQuarterTurn
+                                                                                       : y + kQuarterTurn;
+    bearing = std::trunc(bearing / kSweepSnap) * kSweepSnap;
     startAngle = bearing;
     curAngle = startAngle;
     turnAngle = 0.f;
@@ -120,9 +150,9 @@ void CarCameraFollow::ShowStartAnim() {
     cHeight = sHeight;
     cAngle = sAngle;
     percent = 0.f;
-    const float rad = curAngle * 3.14f / 180.f;
+    const float rad = curAngle * kSweepPi / kHalfTurn;
     node()->SetPositionAndRotation(Vec3(center.x + r * std::cos(rad), sHeight, center.z + r * std::sin(rad)),
-                                   math::Euler(Vec3(sAngle, 270.f - curAngle, 0.f)));
+                                   math::Euler(Vec3(sAngle, kSweepYaw - curAngle, 0.f)));
     StartRoutine("IEStartAnim", IEStartAnim());
 }
 
@@ -137,10 +167,9 @@ void CarCameraFollow::StartAnimStep() {
     curAngle = startAngle + turnAngle;
     cHeight = sHeight - xHeight * percent;
     cAngle = sAngle - xAngle * percent;
-    // The sweep works with 3.14 for pi, as its framing was tuned with.
-    const float rad = curAngle * 3.14f / 180.f;
+    const float rad = curAngle * kSweepPi / kHalfTurn;
     node()->SetPositionAndRotation(Vec3(center.x + r * std::cos(rad), cHeight, center.z + r * std::sin(rad)),
-                                   math::Euler(Vec3(cAngle, 270.f - curAngle, 0.f)));
+                                   math::Euler(Vec3(cAngle, kSweepYaw - curAngle, 0.f)));
     if (turnAngle >= kTurnTotal) {
         isStartRun = true;
         isStartAnim = false;
@@ -151,13 +180,15 @@ void CarCameraFollow::StartAnimStep() {
 void CarCameraFollow::ShowEndAnim() {}
 
 void CarCameraFollow::SetSpeedUp(bool isSpeedUp) {
-    TweenField(node(), &followSpeed, isSpeedUp ? 10.f : 20.f, isSpeedUp ? 0.2f : 1.f, "CameraFollowSpeed");
+    TweenField(node(), &followSpeed, isSpeedUp ? kSpeedUpFollow : kNormalFollow,
+               isSpeedUp ? kSpeedUpFollowTime : kNormalFollowTime, "CameraFollowSpeed");
 }
 
 void CarCameraFollow::SetChangeBig(bool isChangeBig) {
-    TweenField(node(), &angle, isChangeBig ? 15.f : 10.f, 0.3f, "CameraAngle");
-    TweenField(node(), &distance, isChangeBig ? -15.1f : -12.1f, 0.3f, "CameraDistance");
-    TweenField(node(), &height, isChangeBig ? 10.55f : 6.55f, 0.3f, "CameraHeight");
+    TweenField(node(), &angle, isChangeBig ? kRobotAngle : kCarAngle, kReframeTime, "CameraAngle");
+    TweenField(node(), &distance, isChangeBig ? kRobotDistance : kCarDistance, kReframeTime,
+               "CameraDistance");
+    TweenField(node(), &height, isChangeBig ? kRobotHeight : kCarHeight, kReframeTime, "CameraHeight");
 }
 
 void CarCameraFollow::SetSpeedUpEffect(bool isShow) {

@@ -26,16 +26,71 @@ using Sound = AudioManger::SoundName;
 
 namespace {
 
-// Centre-line look-ahead for the heading and the drift effects (units).
+// The car's tuning. Distances are road units, angles degrees, speeds units per second; the
+// per-step figures apply once a fixed step.
+
+// Centre-line look-ahead for the heading and the drift effects.
 constexpr float kLookAhead = 25.f;
-// Look-ahead of the starting heading (units).
+// Look-ahead of the starting heading.
 constexpr float kStartLookAhead = 2.f;
+// Steering: the offset kept from the road's edges, and the body's yaw (its cap, its step while
+// steering, its step back to straight when the keys are let go).
+constexpr float kEdgeMargin = 0.5f;
+constexpr float kMaxYaw = 45.f;
+constexpr float kYawStep = 5.f;
+constexpr float kYawReturnStep = 3.f;
+// Above its top speed a car slows this many times faster than it accelerates.
+constexpr float kSlowDownFactor = 3.f;
+// A lateral change aims this far past its target, so it settles on it.
+constexpr float kOffsetOvershoot = 0.04f;
+// Below this speed the lateral change is capped at maxChangeSpeedDown, above at maxChangeSpeedUp.
+constexpr float kFastLateralSpeed = 45.f;
+// Drift effects: sparks past this angle; the trace, the drift sound and the speed lines within
+// this many degrees of the largest angle.
+constexpr float kSparkAngle = 15.f;
+constexpr float kTraceAngleMargin = 10.f;
+// Top speed multiples: the speed-up skill; the robot form, the speed-add prop and the mushroom.
+constexpr float kSpeedUpFactor = 2.5f;
+constexpr float kBoostFactor = 1.5f;
+// Side by side: the sideways push (from an invincible car, from another), and where the crash
+// sparks show (beside the car, at its side).
+constexpr float kInvinciblePush = 3.3f;
+constexpr float kSidePush = 2.f;
+constexpr float kCrashSideOffset = 1.8f;
+// A car more than this far ahead is hit from behind.
+constexpr float kRearHitGap = 1.f;
+// From behind: the speed within which a car runs flat out, the share of its speed it keeps after
+// blowing traffic away, the shove to the car hit, the share of that car's speed the hitter keeps,
+// the sideways push, and how far ahead the crash sparks show.
+constexpr float kFlatOutTolerance = 0.1f;
+constexpr float kBlowAwaySpeedKept = 0.8f;
+constexpr float kRearShove = 20.f;
+constexpr float kRearSpeedKept = 0.6f;
+constexpr float kRearSidePush = 2.f;
+constexpr float kRearCrashAhead = 3.f;
+// A blown-away car: its mass, the explosion one unit ahead of it (force, radius, lift) and the
+// push forward.
+constexpr float kExplodedMass = 100.f;
+constexpr float kExplosionForce = 30.f;
+constexpr float kExplosionRadius = 2.f;
+constexpr float kExplosionLift = 3.f;
+constexpr float kExplodedPush = 70.f;
 // Seconds a blown-away car flies before it is taken off the road, and the height band it may
 // leave earlier.
 constexpr float kExplodeFlyTime = 2.f;
 constexpr float kExplodeBand = 40.f;
+// A missile hit: the car jumps up (the player's less, so it stays in view), flips for this long,
+// and the camera shakes (seconds, strength).
+constexpr float kPlayerExplodeJump = 5.f;
+constexpr float kExplodeJump = 8.f;
 constexpr float kExplodeFlipTime = 0.4f;
+constexpr float kExplodeShakeTime = 0.5f;
+constexpr float kExplodeShake = 1.f;
+// A slip spins the body for this long.
 constexpr float kSlipSpinTime = 0.2f;
+// Seconds the lightning and the stun stars show.
+constexpr float kLightingEffectTime = 2.f;
+constexpr float kVertigoEffectTime = 1.5f;
 
 bool Paused() {
     return GameData::Instance && GameData::Instance->IsPause();
@@ -133,24 +188,24 @@ void CarMove::FixedUpdate() {
     if (!isRunning) return;
 
     if (isTurnRight) {
-        if (minXOffset + 0.5f < xOffset) {
+        if (minXOffset + kEdgeMargin < xOffset) {
             ChangeOffsetTo(xOffset - leftRightChange, false);
-            if (yMaxRotate < 45.f) yMaxRotate += 5.f;
+            if (yMaxRotate < kMaxYaw) yMaxRotate += kYawStep;
         }
     } else if (isTurnLeft) {
-        if (xOffset < maxXOffset - 0.5f) {
+        if (xOffset < maxXOffset - kEdgeMargin) {
             ChangeOffsetTo(xOffset + leftRightChange, false);
-            if (yMaxRotate > -45.f) yMaxRotate -= 5.f;
+            if (yMaxRotate > -kMaxYaw) yMaxRotate -= kYawStep;
         }
     } else {
         // Towards 0 without passing it: steps of 5 would otherwise rock between 2 and −1.
-        yMaxRotate = math::MoveTowards(yMaxRotate, 0.f, 3.f);
+        yMaxRotate = math::MoveTowards(yMaxRotate, 0.f, kYawReturnStep);
     }
 
     if (speed <= maxSpeed) {
         speed = std::min(speed + acceleration, maxSpeed);
     } else {
-        speed = std::max(speed - 3.f * acceleration, maxSpeed);
+        speed = std::max(speed - kSlowDownFactor * acceleration, maxSpeed);
     }
 
     MoveToNextPoint();
@@ -161,7 +216,7 @@ void CarMove::ChangeOffsetTo(float target, bool isLock) {
     if (isLockChange) return;
     isChangeXOffset = true;
     targetOffset = math::Clamp(target, minXOffset, maxXOffset);
-    const float end = xOffset < target ? target + 0.04f : target - 0.04f;
+    const float end = xOffset < target ? target + kOffsetOvershoot : target - kOffsetOvershoot;
     targetOffsetEnd = math::Clamp(end, minXOffset, maxXOffset);
     isLockChange = isLock;
     isChangeSpeedUp = true;
@@ -170,7 +225,7 @@ void CarMove::ChangeOffsetTo(float target, bool isLock) {
 void CarMove::UpdateOffsetChange() {
     if (!isChangeXOffset) return;
     const float dt = engine::Time::fixedDeltaTime;
-    maxChangeSpeed = speed < 45.f ? maxChangeSpeedDown : maxChangeSpeedUp;
+    maxChangeSpeed = speed < kFastLateralSpeed ? maxChangeSpeedDown : maxChangeSpeedUp;
     bool braking = false;
     if (isChangeSpeedUp && std::fabs(targetOffset - xOffset) <= changeSpeed * dt) {
         isChangeSpeedUp = false;
@@ -243,13 +298,13 @@ void CarMove::SetHeading() {
 
 void CarMove::ShowDriftEffect() {
     if (!carParticleCon) return;
-    if (std::fabs(changeAngle) > 15.f && !isSliping && !isCarExplode) {
+    if (std::fabs(changeAngle) > kSparkAngle && !isSliping && !isCarExplode) {
         carParticleCon->ShowSpark();
         const engine::Quat along = math::LookRotation(curCenterMoveDir);
         for (engine::Node* spark : carParticleCon->sparkList)
             if (spark) spark->SetRotation(along);
     }
-    if (std::fabs(changeAngle) > maxChangeAngle - 10.f) {
+    if (std::fabs(changeAngle) > maxChangeAngle - kTraceAngleMargin) {
         carParticleCon->ShowTrace();
         const engine::Quat back = math::LookRotation(-curCenterMoveDir);
         for (engine::Node* trace : carParticleCon->traceList)
@@ -275,9 +330,9 @@ float CarMove::SetMaxSpeed() {
     float factor = 1.f;
     if (propCon) {
         if (propCon->isSpeedUp) {
-            factor = 2.5f;
+            factor = kSpeedUpFactor;
         } else if (propCon->isShapeShift || propCon->isSpeedAdd || propCon->isMushroom) {
-            factor = 1.5f;
+            factor = kBoostFactor;
         }
     }
     maxSpeed = origMaxSpeed * factor;
@@ -304,18 +359,18 @@ void CarMove::OnTriggerEnter(engine::Collider& other) {
     otherCar = car;
     if (!isRunning) return;
     const float d = car->moveLen - moveLen;
-    if (d > 1.f) {
+    if (d > kRearHitGap) {
         HitFromBehind(*car);
         return;
     }
-    const float push = car->IsInvincible() ? 3.3f : 2.f;
+    const float push = car->IsInvincible() ? kInvinciblePush : kSidePush;
     const Vec3 pos = selfTrans->position();
     if (xOffset < car->xOffset) {
         ChangeOffsetTo(xOffset - push, true);
-        PlayCrashParticle(pos - selfTrans->right() * 1.8f + engine::kUp);
+        PlayCrashParticle(pos - selfTrans->right() * kCrashSideOffset + engine::kUp);
     } else if (xOffset > car->xOffset) {
         ChangeOffsetTo(xOffset + push, true);
-        PlayCrashParticle(pos + selfTrans->right() * 1.8f + engine::kUp);
+        PlayCrashParticle(pos + selfTrans->right() * kCrashSideOffset + engine::kUp);
     }
 }
 
@@ -325,14 +380,14 @@ void CarMove::HitFromBehind(CarMove& other) {
     if (traffic && IsInvincible()) {
         other.ExplodeCar();
         blownAway = true;
-    } else if (traffic && std::fabs(speed - maxSpeed) < 0.1f) {
+    } else if (traffic && std::fabs(speed - maxSpeed) < kFlatOutTolerance) {
         other.ExplodeCar();
-        speed *= 0.8f;
+        speed *= kBlowAwaySpeedKept;
         blownAway = true;
     } else {
-        other.speed += 20.f;
-        if (!IsInvincible()) speed = other.speed * 0.6f;
-        ChangeOffsetTo(xOffset < other.xOffset ? xOffset - 2.f : xOffset + 2.f, true);
+        other.speed += kRearShove;
+        if (!IsInvincible()) speed = other.speed * kRearSpeedKept;
+        ChangeOffsetTo(xOffset < other.xOffset ? xOffset - kRearSidePush : xOffset + kRearSidePush, true);
         if (isPlayer && GameData::Instance)
             GameData::Instance->SetCrashCount(GameData::Instance->crashCount() + 1);
         if (isPlayer || other.isPlayer) Play(Sound::CarCrash);
@@ -342,19 +397,20 @@ void CarMove::HitFromBehind(CarMove& other) {
         if (GameData::Instance) GameData::Instance->SetCrashCarCount(GameData::Instance->crashCarCount() + 1);
         if (auto* item = other.GetComponent<NormalCarItem>()) item->AddCoinByID();
     }
-    PlayCrashParticle(selfTrans->position() + selfTrans->forward() * 3.f + engine::kUp);
+    PlayCrashParticle(selfTrans->position() + selfTrans->forward() * kRearCrashAhead + engine::kUp);
 }
 
 void CarMove::ExplodeCar() {
     isRunning = false;
     if (rigidBody) {
         rigidBody->useGravity = true;
-        rigidBody->mass = 100.f;
+        rigidBody->mass = kExplodedMass;
         rigidBody->isKinematic = false;
         const Vec3 pos = selfTrans->position();
         const Vec3 forward = selfTrans->forward();
-        rigidBody->AddExplosionForce(30.f, pos + forward, 2.f, 3.f, engine::ForceMode::VelocityChange);
-        rigidBody->AddForce(forward * 70.f, engine::ForceMode::VelocityChange);
+        rigidBody->AddExplosionForce(kExplosionForce, pos + forward, kExplosionRadius, kExplosionLift,
+                                     engine::ForceMode::VelocityChange);
+        rigidBody->AddForce(forward * kExplodedPush, engine::ForceMode::VelocityChange);
     }
     StartRoutine("IEExplodeEnd", IEExplodeEnd());
 }
@@ -404,12 +460,14 @@ void CarMove::CarExplode() {
         carParticleCon->HideSpark();
         carParticleCon->HideTrace();
     }
-    if (isPlayer && CarCameraFollow::Instance) CarCameraFollow::Instance->ActiveShake(0.5f, 1.f);
+    if (isPlayer && CarCameraFollow::Instance)
+        CarCameraFollow::Instance->ActiveShake(kExplodeShakeTime, kExplodeShake);
     StartRoutine("IECarExplode", IECarExplode());
 }
 
 engine::Routine CarMove::IECarExplode() {
-    selfTrans->SetPosition(selfTrans->position() + engine::kUp * (isPlayer ? 5.f : 8.f));
+    selfTrans->SetPosition(selfTrans->position() +
+                           engine::kUp * (isPlayer ? kPlayerExplodeJump : kExplodeJump));
     float elapsed = 0.f;
     while (elapsed < kExplodeFlipTime) {
         co_await engine::NextFrame{};
@@ -455,7 +513,7 @@ engine::Routine CarMove::IECarSlip() {
 
 void CarMove::CarLighting(float skillTime) {
     if (!node()->activeInHierarchy()) return;
-    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Lighting, true, 2.f);
+    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Lighting, true, kLightingEffectTime);
     CarVertigo(skillTime);
 }
 
@@ -465,7 +523,7 @@ void CarMove::CarVertigo(float skillTime) {
     vertigoTime = skillTime;
     isRunning = false;
     isLighting = true;
-    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, 1.5f);
+    if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, kVertigoEffectTime);
     StartRoutine("IECarVertigo", IECarVertigo());
 }
 

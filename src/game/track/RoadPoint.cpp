@@ -132,6 +132,7 @@ void RoadPoint::GetSamplePoint() {
 std::vector<Vec3> RoadPoint::ControlPoints() const {
     std::vector<Vec3> points;
     const engine::Node* self = node();
+    points.reserve(static_cast<size_t>(self->childCount()));
     for (int i = 0; i < self->childCount(); ++i) points.push_back(self->GetChild(i)->position());
     if (isLoop && points.size() > 2 && glm::distance(points.back(), points.front()) < sampleDis * 0.5f) {
         // The race repeats the first point itself; a closing marker on top of it would give the

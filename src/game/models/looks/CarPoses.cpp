@@ -19,7 +19,7 @@ using namespace posecurve;
 
 // Parts of the driver's rig.
 constexpr int kDriver = 0;
-constexpr int kBody = 1;
+[[maybe_unused]] constexpr int kBody = 1;
 
 constexpr CarPoses::StateSpec kStates[] = {
     {"Run", 0.5f, true},         {"Sitting", 0.45f, false},

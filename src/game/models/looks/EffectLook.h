@@ -1,7 +1,9 @@
 #pragma once
 // EffectLook: what each particle effect looks like: the emitters (sparks, stars, rings, puffs,
 // glows, streaks) an effect object is dressed with, by its name — the car effects, the scene
-// blasts and the race camera's overlays.
+// blasts and the race camera's overlays. Each family of effects has its look class beside this
+// one (BoostEffectLook, PropEffectLook, RobotEffectLook, TrailEffectLook, BurstEffectLook,
+// OverlayEffectLook), built with EffectParts.
 
 #include <string_view>
 

@@ -185,6 +185,7 @@ std::vector<std::shared_ptr<engine::Mesh>> RoadLook::BuildSurface(const RoadCour
     if (course.empty()) return pieces;
     const std::vector<ProfilePoint> points = Profile();
     std::vector<Vec2> profile;
+    profile.reserve(points.size());
     for (const ProfilePoint& p : points) profile.push_back(p.at);
     const auto& samples = course.samples();
     const int n = static_cast<int>(samples.size());

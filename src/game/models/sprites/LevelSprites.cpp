@@ -15,7 +15,7 @@ namespace {
 constexpr float kIn = 0.41f;
 
 // The framed sky, `parts` of the landscape, then the frame's outline and sheen on top.
-SpriteShape Scene(Vec4 skyTop, Vec4 skyBottom, Vec4 ground, Layers parts) {
+SpriteShape Scene(Vec4 skyTop, Vec4 skyBottom, Vec4 ground, const Layers& parts) {
     ShapeLayer sky = Shaded(Box(Vec2(0.f), Vec2(0.46f), 0.12f, skyTop), skyTop, skyBottom);
     Layers out = {ShadowOf(sky), sky, Box(Vec2(0.f, -0.3f), Vec2(kIn, 0.13f), 0.06f, ground)};
     Append(out, parts);
