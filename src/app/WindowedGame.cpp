@@ -16,10 +16,20 @@
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
 #include "game/services/PlatformSetting.h"
+#include "game/services/QualitySetting.h"
 #include "render/Frontend.h"
 
 namespace app {
 namespace {
+
+// On a low-quality device the 3D view is drawn at three quarters of the picture's width and
+// height (a little over half its pixels) and stretched; the UI stays at the full size.
+constexpr float kLowQualitySceneScale = 0.75f;
+
+float LowQualitySceneScale() {
+    return game::QualitySetting::deviceQualityLevel == game::DeviceQualityLevel::Low ? kLowQualitySceneScale
+                                                                                     : 1.f;
+}
 
 // Game seconds a benchmark waits for its race to come into view.
 constexpr double kBenchBootSeconds = 120.0;
@@ -107,6 +117,7 @@ int WindowedGame::Run() {
         session_->Boot();
     };
     wo.hooks.beforeFrame = [this] { return session_->BeforeFrame(); };
+    wo.hooks.sceneScale = LowQualitySceneScale;
     wo.hooks.afterFrame = [this, bench] {
         return session_->AfterFrame() && (!bench || BenchGoesOn()) && (!opts_.benchMenu || menuMs_ < 0.0);
     };
@@ -158,7 +169,8 @@ void WindowedGame::OnFrame(const render::FrameStats& stats, double seconds) {
             benchEnded_ = true;
     }
     if (menuMs_ < 0.0 && session_->MenuReady()) {
-        menuMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+        menuMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
         engine::Log::Info("main menu interactive " + std::to_string(static_cast<int>(menuMs_)) +
                           " ms after launch");
         if (opts_.benchMenu) {
@@ -219,6 +231,7 @@ int RunScreenshot(const Options& opts) {
     };
     hooks.beforeFrame = [&session] { return session.BeforeFrame(); };
     hooks.afterFrame = [&session] { return session.AfterFrame(); };
+    hooks.sceneScale = LowQualitySceneScale;
     std::string error;
     const int drawn = render::RenderToPng(session.world(), opts.screenshotFile, opts.frames, opts.width,
                                           opts.height, hooks, &error);

@@ -1,6 +1,10 @@
 // mecharally: the game's command line.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -63,6 +67,11 @@ int main(int argc, char** argv) {
     // A file-size limit makes the write that passes it fail (and the game say so) instead of
     // killing the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef __GLIBC__
+    // The software rasteriser's threads would each get a heap of their own, and every one of
+    // them keeps the memory it freed: two heaps in all keep the window's peak about 10 MB lower.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     app::Options opts;
     std::string error;
     if (!app::ParseCommandLine(argc, argv, opts, error)) {

@@ -26,8 +26,12 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+// Every clip is synthesised in mono and nothing is panned, so the mixer mixes in mono and SDL
+// spreads the result over the device's speakers: each loaded clip takes half the memory it would
+// in stereo (the two music loops alone about 11 MB less) and mixing does half the work.
 bool OpenMixer() {
-    return Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, kDeviceBuffer) == 0;
+    return Mix_OpenAudioDevice(kDeviceRate, MIX_DEFAULT_FORMAT, 1, kDeviceBuffer, nullptr,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
 }
 
 // alsa-lib prints every step of a failed device look-up to stderr (eight lines and more on a

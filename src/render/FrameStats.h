@@ -23,6 +23,9 @@ struct FrameStats {
     int postCopies = 0;
     int postWidth = 0;
     int postHeight = 0;
+    // Size the 3D view was drawn at (smaller than the picture on low quality, then stretched).
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 };
 
 }  // namespace render

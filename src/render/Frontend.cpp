@@ -70,6 +70,7 @@ class WindowSession {
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
         RenderTarget::BindDefault();
+        if (options_.hooks.sceneScale) renderer_.SetSceneScale(options_.hooks.sceneScale());
         FrameStats stats = renderer_.Render(world_, w, h);
         window_.Swap();
         auto now = std::chrono::steady_clock::now();
@@ -206,6 +207,7 @@ int RenderToPng(engine::World& world, const std::string& file, int frames, int w
     bool drawn = false;
     world.SetDrawCallback([&] {
         target.Bind();
+        if (hooks.sceneScale) renderer.SetSceneScale(hooks.sceneScale());
         renderer.Render(world, width, height);
         // Nothing swaps offscreen, so nothing would hold the driver back: without waiting here
         // a long run queues every frame's commands and grows to gigabytes.

@@ -28,6 +28,9 @@ struct FrameHooks {
     std::function<bool()> beforeFrame;
     // After each frame has run; false ends the run.
     std::function<bool()> afterFrame;
+    // Before each frame is drawn: the share of the picture's width and height the 3D view is
+    // drawn at (1 when not given; see Renderer::SetSceneScale).
+    std::function<float()> sceneScale;
 };
 
 struct WindowOptions {

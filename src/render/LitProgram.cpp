@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Light.h"
@@ -49,7 +50,9 @@ void LitProgram::Begin(const engine::Mat4& viewProjection, const engine::Vec3& c
     glUniform3fv(ambientSky_, 1, glm::value_ptr(lighting.ambientSky));
     glUniform3fv(ambientGround_, 1, glm::value_ptr(lighting.ambientGround));
     glUniform3fv(fogColor_, 1, glm::value_ptr(fogColor));
-    glUniform3fv(fog_, 1, glm::value_ptr(fog));
+    // The shader multiplies by the fog's reach instead of dividing by it at every pixel.
+    const float reach = std::max(fog.y - fog.x, 0.001f);
+    glUniform3f(fog_, fog.x, 1.f / reach, fog.z);
 }
 
 void LitProgram::SetMesh(const engine::Mat4& model, const engine::Material& material) const {

@@ -1,5 +1,7 @@
 #include "render/ParticleShaders.h"
 
+#include <string>
+
 namespace render::shaders {
 
 const char* const kParticleVertex = R"(
@@ -27,8 +29,8 @@ void main() {
 )";
 
 // Shapes by number, as engine::ParticleShape lists them: spark, star, ring, puff, glow, streak,
-// bolt, flash. `k` is how much of the particle's colour a pixel gets; `hot` how far it is
-// whitened at its brightest part.
+// bolt, flash; PARTICLE_SHAPE picks the one a program draws. `k` is how much of the particle's
+// colour a pixel gets; `hot` how far it is whitened at its brightest part.
 const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
@@ -60,17 +62,19 @@ float Noise(vec2 p) {
 void main() {
     vec2 c = vCorner;
     float r = length(c);
-    int shape = int(vShape + 0.5);
     vec3 rgb = vColor.rgb;
     float k = 0.0;
     float hot = 0.0;
-    if (shape == 0) {
+#if PARTICLE_SHAPE == 0
+    {
         // Spark: a hot head at +y, the tail thinning and fading behind it.
         float t = c.y * 0.5 + 0.5;
         float w = 1.0 - smoothstep(0.0, 1.0, abs(c.x) / mix(0.3, 1.0, t));
         k = w * t * t * 1.3;
         hot = smoothstep(0.55, 1.0, t) * w;
-    } else if (shape == 1) {
+    }
+#elif PARTICLE_SHAPE == 1
+    {
         // Star: five tips, a white heart and a soft halo.
         float a = atan(c.x, c.y);
         float tips = pow(0.5 + 0.5 * cos(5.0 * a), 1.6);
@@ -81,30 +85,40 @@ void main() {
         hot = (1.0 - smoothstep(0.0, 0.3, r)) * 0.7;
         // A deeper rim, so a star reads against a bright sky.
         rgb *= 1.0 - 0.4 * smoothstep(edge - 0.3, edge - 0.05, r);
-    } else if (shape == 2) {
+    }
+#elif PARTICLE_SHAPE == 2
+    {
         // Ring: a bright rim and a faint skin inside it.
         float band = exp(-pow((r - 0.86) / 0.065, 2.0));
         float skin = 0.1 + 0.22 * smoothstep(0.2, 0.84, r);
         k = (band + skin * (1.0 - smoothstep(0.84, 0.9, r))) * (1.0 - smoothstep(0.96, 1.0, r));
         hot = band * 0.45;
-    } else if (shape == 3) {
+    }
+#elif PARTICLE_SHAPE == 3
+    {
         // Puff: a lumpy cloud, lit from above.
         float n = Noise(c * 2.2 + vVariant * 37.0) * 0.65 + Noise(c * 5.0 - vVariant * 11.0) * 0.35;
         float edge = r + (n - 0.5) * 0.5;
         k = 1.0 - smoothstep(0.4, 0.95, edge);
         rgb *= 0.7 + 0.42 * (c.y * 0.5 + 0.5) + 0.15 * (n - 0.5);
-    } else if (shape == 4) {
+    }
+#elif PARTICLE_SHAPE == 4
+    {
         // Glow: a round light, brightest at its heart.
         float g = max(1.0 - r, 0.0);
         k = g * g * (0.55 + 0.45 * g);
         hot = g * g * g * 0.6;
-    } else if (shape == 5) {
+    }
+#elif PARTICLE_SHAPE == 5
+    {
         // Streak: a thin line, tapered at both ends, a little brighter towards its head.
         float w = 1.0 - smoothstep(0.0, 1.0, abs(c.x));
         float l = 1.0 - abs(c.y);
         k = w * w * smoothstep(0.0, 0.7, l) * (0.55 + 0.45 * (c.y * 0.5 + 0.5));
         hot = w * w * w * 0.5;
-    } else if (shape == 6) {
+    }
+#elif PARTICLE_SHAPE == 6
+    {
         // Bolt: a zigzag down the quad's length with a white core and a coloured glow.
         float s = vVariant * 13.0;
         float x0 = (Tri(c.y * 1.3 + s) - 0.5) * 0.8 + (Tri(c.y * 3.7 + s * 2.0) - 0.5) * 0.35;
@@ -113,11 +127,14 @@ void main() {
         float core = 1.0 - smoothstep(0.05, 0.13, d);
         k = (core + 0.6 * exp(-d * d * 25.0)) * ends;
         hot = core * ends;
-    } else {
+    }
+#else
+    {
         // Flash: the whole picture, brightest towards its edges.
         vec2 p = gl_FragCoord.xy / max(uViewport, vec2(1.0)) * 2.0 - 1.0;
         k = 0.4 + 0.6 * smoothstep(0.2, 1.4, length(p));
     }
+#endif
     rgb = mix(rgb, vec3(1.0), clamp(hot, 0.0, 1.0) * 0.75);
     float alpha = clamp(k, 0.0, 1.5) * vColor.a;
     if (uAdditive > 0.5) {
@@ -127,5 +144,9 @@ void main() {
     }
 }
 )";
+
+std::string ParticleFragmentSource(int shape) {
+    return "#define PARTICLE_SHAPE " + std::to_string(shape) + "\n" + kParticleFragment;
+}
 
 }  // namespace render::shaders

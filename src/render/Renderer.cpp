@@ -47,7 +47,7 @@ bool Renderer::Init(bool gles, std::string* error) {
     if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
     blobQuad_ = std::make_shared<engine::Mesh>("BlobShadow");
     blobQuad_->AddPlane(Mat4(1.f), engine::Vec2(1.f), 1, 1, Vec4(1.f));
-    if (!particles_.Init(gles, error) || !post_.Init(gles, error)) return false;
+    if (!particles_.Init(gles, error) || !post_.Init(gles, error) || !scaler_.Init(gles, error)) return false;
     if (!ui_) ui_ = std::make_unique<UiRenderer>();
     if (!ui_->Init(gles, error)) return false;
     ready_ = true;
@@ -85,8 +85,23 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
             break;
         }
     }
+    // The 3D view at its own size: the picture's, or a share of it stretched over the picture.
+    int sceneWidth = width, sceneHeight = height;
+    SceneScaler::ScaledSize(width, height, sceneScale_, &sceneWidth, &sceneHeight);
+    const bool scaled = (sceneWidth != width || sceneHeight != height) && !cameras.empty() &&
+                        scaler_.Begin(sceneWidth, sceneHeight);
+    if (scaled) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        sceneWidth = width;
+        sceneHeight = height;
+    }
+    stats_.sceneWidth = sceneWidth;
+    stats_.sceneHeight = sceneHeight;
     bool first = true;
     for (engine::Camera* camera : cameras) {
+        // The picture's size, not the 3D view's: points on screen are UI points (coins flying to
+        // the counter), and the shape of the view is the same.
         camera->SetPixelSize(width, height);
         DrawCamera(world, *camera, light, first);
         first = false;
@@ -94,7 +109,11 @@ FrameStats Renderer::Render(const engine::World& world, int width, int height) {
     }
     // The speed-up blur works on the finished 3D frame, before anything is drawn over it.
     for (engine::Camera* camera : cameras)
-        if (post_.Apply(*camera, width, height, stats_)) break;
+        if (post_.Apply(*camera, sceneWidth, sceneHeight, stats_)) break;
+    if (scaled) {
+        scaler_.End(width, height);
+        Count(1);
+    }
     // The UI goes over everything, the post effects included.
     ui_->Draw(world, width, height, stats_);
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
@@ -106,8 +125,8 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
                           bool first) {
     switch (camera.clearFlags) {
         case engine::CameraClearFlags::Sky:
+            // The sky is drawn after the opaque parts, only where they left the background.
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera);
             break;
         case engine::CameraClearFlags::SolidColor: {
             Vec4 c = camera.backgroundColor;
@@ -134,6 +153,7 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawItems(list_.opaque, camera, light);
+    if (camera.clearFlags == engine::CameraClearFlags::Sky) DrawSky(camera);
 
     glEnable(GL_BLEND);
     // Colour blends by alpha; the framebuffer's own alpha stays opaque.
@@ -141,7 +161,7 @@ void Renderer::DrawCamera(const engine::World& world, engine::Camera& camera, co
     glDepthMask(GL_FALSE);
     DrawShadows(camera);
     DrawItems(list_.transparent, camera, light);
-    particles_.Draw(world, camera, stats_.width, stats_.height, stats_);
+    particles_.Draw(world, camera, stats_.sceneWidth, stats_.sceneHeight, stats_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -152,9 +172,12 @@ void Renderer::DrawSky(const engine::Camera& camera) {
     Mat4 view = camera.worldToCameraMatrix();
     view[3] = Vec4(0.f, 0.f, 0.f, 1.f);
     Mat4 inverse = glm::inverse(camera.projectionMatrix() * view);
-    glDisable(GL_DEPTH_TEST);
+    // The screen-filling triangle lies on the far plane, at the cleared depth: it fills only the
+    // pixels the opaque parts did not cover, so a pixel behind the road or a hill is not shaded
+    // twice. It winds counter-clockwise: not a face to cull.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    // The screen-filling triangle winds counter-clockwise: not a face to cull.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_.Use();
@@ -165,6 +188,8 @@ void Renderer::DrawSky(const engine::Camera& camera) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items, const engine::Camera& camera,

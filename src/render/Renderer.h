@@ -1,9 +1,11 @@
 #pragma once
 // Renderer: draws the scene graph with OpenGL. For each active camera (in depth order) it draws
-// the background (sky gradient or flat colour), the opaque mesh renderers, the blob shadows and
+// the opaque mesh renderers over the background (a flat colour, or the sky gradient drawn after
+// them where they left the background), the blob shadows and
 // then the transparent renderers back to front and the particles, lit by the scene's Light (sun
 // and hemisphere ambient) and faded by the camera's fog; then the speed-up blur over the finished
 // 3D frame, and last the UI over it all (UiRenderer). It draws into whatever framebuffer is bound.
+// On low quality the 3D frame may be drawn smaller and stretched over the picture (SceneScaler).
 
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "render/MeshCache.h"
 #include "render/ParticleRenderer.h"
 #include "render/PostEffect.h"
+#include "render/SceneScaler.h"
 #include "render/ShaderProgram.h"
 
 namespace engine {
@@ -40,6 +43,9 @@ class Renderer {
     FrameStats Render(const engine::World& world, int width, int height);
     // The figures of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
+    // The share of the picture's width and height the 3D view is drawn at from the next frame on
+    // (1: all of it; down to SceneScaler::kMinScale); the UI is always drawn at the full size.
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
     // GPU copies of meshes held now.
     int cachedMeshes() const { return meshes_.size(); }
     // The UI pass (drawn last, over the 3D frame); null before Init.
@@ -73,6 +79,8 @@ class Renderer {
     DrawList list_;
     ParticleRenderer particles_;
     PostEffect post_;
+    SceneScaler scaler_;
+    float sceneScale_ = 1.f;
     std::unique_ptr<UiRenderer> ui_;
     FrameStats stats_;
     int frame_ = 0;

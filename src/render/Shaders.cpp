@@ -3,11 +3,14 @@
 namespace render::shaders {
 
 // A tiny per-pixel noise, added at a fraction of one colour step so long gradients do not band.
-#define MR_DITHER                                                                              \
-    "float Dither() {\n"                                                                       \
-    "    return fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;\n" \
-    "}\n"
+#define MR_DITHER                                                                               \
+    "float Dither() {\n return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, " \
+    "0.00583715)))) - 0.5;\n}\n"
 
+// Every model is flat-shaded (a face's corners share its normal), so the light is the same all
+// over a face and is worked out once per corner; only the fog, which follows the distance, is
+// worked out per pixel. That keeps the pixel's share small: a software rasteriser spends most of
+// a frame there.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,22 +18,6 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kLitFragment = MR_DITHER R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform float uUnlit;
 uniform vec3 uCameraPosition;
@@ -38,20 +25,34 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on (0 or 1)
-layout(location = 0) out vec4 fragColor;
+out vec3 vFromCamera;
+out vec4 vColor;
 void main() {
-    vec4 base = vColor * uColor;
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 base = aColor * uColor;
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float sun = max(dot(n, uToSun), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = base.rgb * (ambient + uSunColor * sun);
-    float dist = length(vWorld - uCameraPosition);
-    float fog = uFog.z * clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    lit = mix(lit, uFogColor, fog);
-    vec3 color = mix(lit, base.rgb, uUnlit);
-    fragColor = vec4(color + Dither() / 255.0, base.a);
+    vColor = vec4(mix(lit, base.rgb, uUnlit), base.a);
+    vFromCamera = world.xyz - uCameraPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// The fog: uFog is its start, 1 / (end - start) and whether it is on (0 or 1); unlit parts take
+// none.
+const char* const kLitFragment = MR_DITHER R"(
+in vec3 vFromCamera;
+in vec4 vColor;
+uniform float uUnlit;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float fog = uFog.z * (1.0 - uUnlit) * clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+    vec3 color = mix(vColor.rgb, uFogColor, fog);
+    fragColor = vec4(color + Dither() / 255.0, vColor.a);
 }
 )";
 

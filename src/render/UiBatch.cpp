@@ -41,6 +41,9 @@ bool UiBatch::AddQuad(const std::array<UiCorner, 4>& corners, const UiQuadStyle&
         std::array<engine::Vec2, 4>{corners[0].pos, corners[1].pos, corners[2].pos, corners[3].pos});
     const engine::UIRect& limit = clipped_ ? clip_ : view_;
     if (limit.Empty() || box.Intersect(limit).Empty()) return false;
+    // A quad whose colours are all see-through leaves every pixel as it was (the shader discards
+    // whatever ends up below its threshold): not worth a pixel of shading.
+    if (std::max({s.fill.a, s.fillBottom.a, s.outline.a}) <= shaders::kUiInvisibleAlpha) return false;
 
     UiVertex v{};
     v.widgetClip[2] = static_cast<float>(s.clipMode);

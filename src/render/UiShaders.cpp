@@ -234,7 +234,7 @@ void main() {
     }
     vec4 c = mix(vec4(fill.rgb * fill.a, fill.a), vec4(vOutline.rgb * vOutline.a, vOutline.a), inOutline);
     float alpha = c.a * cover * mask;
-    if (alpha <= 0.001) discard;
+    if (alpha <= 0.001) discard;  // kUiInvisibleAlpha
     fragColor = vec4(c.rgb / max(c.a, 0.0001), alpha);
 }
 )";

@@ -40,6 +40,9 @@ enum UiProgram : int {
 inline constexpr int kUiRadialVariant = 3;
 inline constexpr int kUiProgramCount = 6;
 
+// The fragment shader discards a pixel whose alpha is at most this (kUiFragment says 0.001).
+inline constexpr float kUiInvisibleAlpha = 0.001f;
+
 // The variant that draws a quad of this kind with this fill clip mode.
 int UiProgramFor(int kind, int clipMode);
 // The fragment source of a variant (without the version line).

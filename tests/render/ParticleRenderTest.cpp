@@ -168,6 +168,41 @@ TEST_P(ParticleRender, EveryPlayingSystemGoesOutInOneDrawPerBlendModeWithinTheCa
     EXPECT_EQ(stats.triangles - empty.triangles, 6 * 24 * 2);
 }
 
+TEST_P(ParticleRender, EachShapeHasItsOwnDrawsLightByShapeCloudsByRunsFromBackToFront) {
+    engine::World world;
+    Camera(world);
+    world.Step(0.02f);
+    Draw(world);
+    const render::FrameStats empty = renderer->lastFrame();
+    // Light in two shapes, interleaved: adding does not depend on the order, so a draw per shape.
+    const engine::ParticleShape lights[] = {engine::ParticleShape::Glow, engine::ParticleShape::Star,
+                                            engine::ParticleShape::Glow, engine::ParticleShape::Star};
+    for (int i = 0; i < 4; ++i) {
+        ParticleSystem* ps = Burst(world, Vec3(static_cast<float>(i) - 1.5f, 1.f, 12.f), i + 1);
+        ps->emitter.shape = lights[i];
+        ps->emitter.radius = 0.1f;
+        ps->Play();
+    }
+    // Clouds from the back: smoke, a ring, smoke again; covering keeps that order, so three runs.
+    const engine::ParticleShape clouds[] = {engine::ParticleShape::Puff, engine::ParticleShape::Ring,
+                                            engine::ParticleShape::Puff};
+    for (int i = 0; i < 3; ++i) {
+        ParticleSystem* ps = Burst(world, Vec3(0.f, -1.f, 20.f - 4.f * static_cast<float>(i)), i + 7);
+        ps->emitter.shape = clouds[i];
+        ps->emitter.additive = false;
+        ps->emitter.radius = 0.1f;
+        ps->Play();
+    }
+    world.Step(0.05f);
+    const render::Image first = Draw(world);
+    const render::FrameStats& stats = renderer->lastFrame();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 2 + 3);
+    EXPECT_EQ(stats.particles, 7 * 24);
+    EXPECT_EQ(stats.triangles - empty.triangles, 7 * 24 * 2);
+    // Every shape shows.
+    EXPECT_GT(Light(first, width / 2, height / 2, width / 3), 1.f);
+}
+
 TEST_P(ParticleRender, FogFadesFarParticles) {
     auto light = [&](bool fog) {
         engine::World world;

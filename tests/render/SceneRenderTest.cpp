@@ -45,6 +45,38 @@ TEST_P(SceneRender, SkyAboveGroundBelowAndTheBoxWhereItProjects) {
     EXPECT_FALSE(Reddish(image.At(width / 8, height / 2)));
 }
 
+TEST_P(SceneRender, ASmallerSceneScaleDrawsTheViewSmallerAndStretchesItOverThePicture) {
+    engine::World world;
+    engine::Camera* cam = AddCamera(world, Vec3(0.f, 2.f, -10.f));
+    AddSun(world);
+    AddGround(world, 400.f, 0.f, kGreen);
+    AddBox(world, Vec3(0.f, 2.f, 0.f), Vec3(2.f), kRed);
+    const render::Image full = Draw(world);
+    EXPECT_EQ(renderer->lastFrame().sceneWidth, width);
+    renderer->SetSceneScale(0.5f);
+    const render::Image half = Draw(world);
+    const render::FrameStats& stats = renderer->lastFrame();
+    EXPECT_EQ(stats.sceneWidth, width / 2);
+    EXPECT_EQ(stats.sceneHeight, height / 2);
+    ASSERT_EQ(half.width, width);
+    ASSERT_EQ(half.height, height);
+    // The same picture, softer: sky on top, ground at the bottom, the box in the middle, right
+    // up to the picture's edges.
+    for (auto [x, y] : {std::pair{width / 2, 0}, std::pair{width / 2, height - 1},
+                        std::pair{width / 2, height / 2}, std::pair{0, 0}, std::pair{width - 1, height - 1}})
+        EXPECT_TRUE(Near(half.At(x, y), Channels(full.At(x, y)), 0.08f)) << x << ", " << y;
+    EXPECT_TRUE(Reddish(half.At(width / 2, height / 2)));
+    // Points on screen still count in the picture's pixels.
+    EXPECT_EQ(cam->pixelWidth(), width);
+    // Below the smallest share the view would be mush: it is held there; 1 is the full size.
+    renderer->SetSceneScale(0.1f);
+    Draw(world);
+    EXPECT_EQ(renderer->lastFrame().sceneWidth, width / 2);
+    renderer->SetSceneScale(1.f);
+    Draw(world);
+    EXPECT_EQ(renderer->lastFrame().sceneWidth, width);
+}
+
 TEST_P(SceneRender, LeftHandedFrameXIsRightYIsUp) {
     struct Case {
         Vec3 position;

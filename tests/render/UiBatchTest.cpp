@@ -101,6 +101,12 @@ TEST(UiBatch, QuadsOutsideTheFramebufferOrTheClipAreDropped) {
     batch.SetClip(true, UIRect{Vec2(100.f, 0.f), Vec2(150.f, 50.f)});
     EXPECT_FALSE(batch.AddQuad(Box(Vec2(20.f), Vec2(40.f)), Kind(shaders::kUiRoundRect)));
     EXPECT_TRUE(batch.AddQuad(Box(Vec2(140.f, 20.f), Vec2(160.f, 40.f)), Kind(shaders::kUiRoundRect)));
+    // A quad whose colours are all see-through shades nothing; a faint outline keeps it.
+    render::UiQuadStyle clear = Kind(shaders::kUiRoundRect);
+    clear.fill = clear.fillBottom = clear.outline = engine::Vec4(1.f, 1.f, 1.f, 0.f);
+    EXPECT_FALSE(batch.AddQuad(Box(Vec2(140.f, 20.f), Vec2(160.f, 40.f)), clear));
+    clear.outline.a = 0.05f;
+    EXPECT_TRUE(batch.AddQuad(Box(Vec2(140.f, 20.f), Vec2(160.f, 40.f)), clear));
     // A clip that lies off the framebuffer shows nothing.
     batch.SetClip(true, UIRect{Vec2(300.f), Vec2(400.f)});
     EXPECT_FALSE(batch.AddQuad(Box(Vec2(0.f), Vec2(200.f, 100.f)), Kind(shaders::kUiRoundRect)));
