@@ -292,4 +292,22 @@ TEST(FingerGuide, PlaysOnlyWhereTheBuildLetsFingerGuidesPlayUnlessToldToIgnoreIt
     platform->playFingerGuide = true;
 }
 
+TEST(FingerGuide, ADisabledFingerLeavesNothingOnItsButtonAndStartsFromItsOwnPlace) {
+    hudtest::HudRace race(1, 1);
+    // Added to an active button, as a box builder does: it comes up at once with its defaults.
+    engine::Node* button = race.world().CreateNode("Button");
+    auto* finger = button->AddComponent<game::FingerGuideEffect>();
+    finger->IgnoreVisibleConfig = true;
+    finger->SetEnabled(false);
+    race.Step();
+    engine::Node* hand = button->Find(game::FingerGuideEffect::kFingerNode);
+    EXPECT_TRUE(hand == nullptr || !hand->activeInHierarchy());
+    // Turned on later, it plays from the place it was given meanwhile.
+    finger->StartPos = engine::Vec3(110.f, -20.f, 0.f);
+    finger->SetEnabled(true);
+    ASSERT_NE(finger->Finger, nullptr);
+    EXPECT_TRUE(finger->Finger->activeInHierarchy());
+    EXPECT_EQ(finger->Finger->localPosition(), finger->StartPos);
+}
+
 }  // namespace

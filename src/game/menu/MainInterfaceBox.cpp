@@ -148,6 +148,10 @@ void BuildPlayButtons(RaceBoxKit& kit, MainInterfaceControllor* box, engine::Nod
     kit.KeyHint(level->node(), "Enter", Vec2(0.f, -64.f));
     // The looping finger over Race while a new player learns the game (the main menu turns it on).
     box->levelFingerGuide = level->node()->AddComponent<FingerGuideEffect>();
+    // Race sits at the bottom of the screen: the finger taps its right half from the side, clear
+    // of the screen's edge, the key hint under the button and the focus pointer at its left.
+    box->levelFingerGuide->StartPos = engine::Vec3(110.f, -20.f, 0.f);
+    box->levelFingerGuide->EndPos = engine::Vec3(80.f, 5.f, 0.f);
     box->levelFingerGuide->SetEnabled(false);
     box->levelGameBtnParticle = Burst(kit, level->node(), "LevelGameBtnParticle", Vec4(0.8f, 1.f, 0.5f, 1.f));
     engine::UIButton* endless =

@@ -109,6 +109,8 @@ void FingerGuideEffect::OnEnable() {
 
 void FingerGuideEffect::OnDisable() {
     StopFingerGuideEffect();
+    // A finger that no longer moves does not stay behind on its button.
+    if (engine::Node* finger = node()->Find(kFingerNode)) finger->SetActive(false);
 }
 
 void FingerGuideEffect::StartFingerGuideEffect() {
