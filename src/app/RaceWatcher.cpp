@@ -16,7 +16,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
-#include "game/race/RaceFlow.h"
+#include "game/race/RaceRule.h"
 #include "game/track/RoadPathManager.h"
 
 namespace app {
@@ -35,16 +35,7 @@ bool ScoreScreenCredited() {
 // when the rule decides (the last Weedout slice, a time limit run out, the end of an endless run).
 double FinishingTime(const game::CarManager& race) {
     const game::CarMove* car = race.playerCarMove;
-    switch (race.gameLevelModel) {
-        case game::GameLevelModel::Rank:
-        case game::GameLevelModel::DualMeet:
-        case game::GameLevelModel::LimitTime:
-            if (car && car->isFinish) return car->runningTime;
-            break;
-        case game::GameLevelModel::Weedout:
-        case game::GameLevelModel::WuJing:
-            break;
-    }
+    if (race.Rule().EndsAtLine() && car && car->isFinish) return car->runningTime;
     return race.playerUseTime;
 }
 
@@ -54,12 +45,6 @@ std::string Fixed(double v, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);
     return text;
-}
-
-// Rules that end at the line.
-bool RaceToTheLine(game::GameLevelModel rule) {
-    return rule == game::GameLevelModel::Rank || rule == game::GameLevelModel::DualMeet ||
-           rule == game::GameLevelModel::LimitTime;
 }
 
 // Seconds a car takes for `units` at its speed now (a stopped car is counted at 1 unit/s).
@@ -116,7 +101,7 @@ void RaceWatcher::WatchField() {
     if (!race || !data || !race->isStart || fieldDecided_) return;
     const game::CarMove* player = race->playerCarMove;
     if (!player) return;
-    if (race->gameLevelModel == game::GameLevelModel::Weedout) {
+    if (race->Rule().EliminatesCars()) {
         const int slices = static_cast<int>(race->weedoutCircleCount);
         // A slice has ended since the last frame: the lead then counts when the slice could have
         // knocked the player out (more than three cars left).
@@ -130,7 +115,7 @@ void RaceWatcher::WatchField() {
             if (car != player) last = std::min(last, static_cast<double>(car->moveLen));
         if (last < 1e30) weedoutLead_ = AtTopSpeed(player->moveLen - last, *player);
     }
-    if (race->isFinish || data->IsWin || (RaceToTheLine(race->gameLevelModel) && player->isFinish)) {
+    if (race->isFinish || data->IsWin || (race->Rule().EndsAtLine() && player->isFinish)) {
         fieldDecided_ = true;
         return;
     }
@@ -150,30 +135,22 @@ void RaceWatcher::MeasureMargin() {
     if (!race || !race->playerCarMove) return;
     const game::CarMove& player = *race->playerCarMove;
     const double raceLen = race->totalPathLen;
-    switch (race->gameLevelModel) {
-        case game::GameLevelModel::Rank:
-        case game::GameLevelModel::DualMeet: {
-            std::vector<double> rivals;
-            for (const game::CarMove* car : race->carMoveList)
-                if (car != &player) rivals.push_back(CrossingTime(*car, raceLen));
-            std::sort(rivals.begin(), rivals.end());
-            // The player wins ahead of the rival in the last winning place.
-            const int places = race->gameLevelModel == game::GameLevelModel::DualMeet ? 1
-                               : game::RaceFlow::Current ? game::RaceFlow::Current->MinRank()
-                                                         : game::RaceFlow::kDefaultMinRank;
-            if (places >= 1 && static_cast<size_t>(places) <= rivals.size())
-                figures_.margin = rivals[static_cast<size_t>(places) - 1] - CrossingTime(player, raceLen);
-            break;
-        }
-        case game::GameLevelModel::LimitTime:
-            figures_.margin = player.isFinish ? race->totalUseTime - player.runningTime
-                                              : -AtTopSpeed(std::max(0.0, raceLen - player.moveLen), player);
-            break;
-        case game::GameLevelModel::Weedout:
-            figures_.margin = weedoutMargin_;
-            break;
-        case game::GameLevelModel::WuJing:
-            break;
+    const game::RaceRule& rule = race->Rule();
+    if (rule.JudgedByPlace()) {
+        std::vector<double> rivals;
+        for (const game::CarMove* car : race->carMoveList)
+            if (car != &player) rivals.push_back(CrossingTime(*car, raceLen));
+        std::sort(rivals.begin(), rivals.end());
+        // The player wins ahead of the rival in the last winning place.
+        const int places = rule.WinningPlaces();
+        if (places >= 1 && static_cast<size_t>(places) <= rivals.size())
+            figures_.margin = rivals[static_cast<size_t>(places) - 1] - CrossingTime(player, raceLen);
+    } else if (rule.EndsAtLine()) {
+        // Against the clock: the seconds to spare, or those the car was short of the line.
+        figures_.margin = player.isFinish ? race->totalUseTime - player.runningTime
+                                          : -AtTopSpeed(std::max(0.0, raceLen - player.moveLen), player);
+    } else if (rule.EliminatesCars()) {
+        figures_.margin = weedoutMargin_;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceRule.h"
 #include "race/RaceScene.h"
 #include "race/RaceTestSupport.h"
 
@@ -77,6 +78,16 @@ class CarManagerTest : public ::testing::Test {
     racetest::RaceWorld race_;
     racetest::RaceScene scene_;
 };
+
+TEST(RaceRuleTest, EveryRuleHasItsOwnRowInTheTable) {
+    using game::GameLevelModel;
+    for (GameLevelModel model : {GameLevelModel::Rank, GameLevelModel::DualMeet, GameLevelModel::Weedout,
+                                 GameLevelModel::LimitTime, GameLevelModel::WuJing}) {
+        const game::RaceRule& rule = game::RaceRule::For(model);
+        EXPECT_EQ(rule.Model(), model) << game::GameLevelModelName(model);
+        EXPECT_FALSE(rule.Title().empty()) << game::GameLevelModelName(model);
+    }
+}
 
 TEST_F(CarManagerTest, OpponentsOfThePlayersTypeAreSkippedAndTheRestFillSlotsInOrder) {
     CarManager* race = StartRace(5, 101);

@@ -21,6 +21,7 @@
 #include "game/race/GameData.h"
 #include "game/race/NormalCarItem.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceRule.h"
 
 namespace game {
 namespace {
@@ -358,28 +359,17 @@ bool Autopilot::NearFinish() const {
     const CarManager* race = CarManager::Instance;
     if (!race) return false;
     // Rules with a distance to cover end there; timed rules end with the clock.
-    switch (race->gameLevelModel) {
-        case GameLevelModel::Rank:
-        case GameLevelModel::DualMeet:
-        case GameLevelModel::LimitTime:
-            return race->totalPathLen - car_->moveLen < std::max(kFinishReach, car_->speed * kFinishSeconds);
-        default:
-            return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < kFinishSeconds;
-    }
+    if (race->Rule().EndsAtLine())
+        return race->totalPathLen - car_->moveLen < std::max(kFinishReach, car_->speed * kFinishSeconds);
+    return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < kFinishSeconds;
 }
 
 bool Autopilot::EndsWithin(float seconds) const {
     const CarManager* race = CarManager::Instance;
     if (!race) return false;
-    switch (race->gameLevelModel) {
-        case GameLevelModel::Rank:
-        case GameLevelModel::DualMeet:
-        case GameLevelModel::LimitTime:
-            return race->totalPathLen - car_->moveLen < car_->speed * seconds;
-        default:
-            // Timed rules may end at every mark of their clock.
-            return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < seconds;
-    }
+    if (race->Rule().EndsAtLine()) return race->totalPathLen - car_->moveLen < car_->speed * seconds;
+    // Timed rules may end at every mark of their clock.
+    return race->totalUseTime > 0.f && race->totalUseTime - race->playerUseTime < seconds;
 }
 
 bool Autopilot::LockOutlastsRace() const {
@@ -388,32 +378,22 @@ bool Autopilot::LockOutlastsRace() const {
     const float lockLeft = props_->isShapeShift ? props_->shapeShftTime
                            : props_->isSpeedUp  ? props_->speedUpTime
                                                 : 0.f;
-    switch (race->gameLevelModel) {
-        case GameLevelModel::Rank:
-        case GameLevelModel::DualMeet:
-        case GameLevelModel::LimitTime:
-            return race->totalPathLen - car_->moveLen <
-                   std::max(kFinishReach, car_->speed * kFinishSeconds) + car_->speed * (lockLeft + 1.f);
-        default:
-            return race->totalUseTime > 0.f &&
-                   race->totalUseTime - race->playerUseTime < kFinishSeconds + lockLeft + 1.f;
-    }
+    if (race->Rule().EndsAtLine())
+        return race->totalPathLen - car_->moveLen <
+               std::max(kFinishReach, car_->speed * kFinishSeconds) + car_->speed * (lockLeft + 1.f);
+    return race->totalUseTime > 0.f &&
+           race->totalUseTime - race->playerUseTime < kFinishSeconds + lockLeft + 1.f;
 }
 
 bool Autopilot::SpeedUpRunsPastFinish() const {
     const CarManager* race = CarManager::Instance;
     const GameData* data = GameData::Instance;
     if (!race || !data) return true;
-    switch (race->gameLevelModel) {
-        case GameLevelModel::Rank:
-        case GameLevelModel::DualMeet:
-        case GameLevelModel::LimitTime:
-            // The boost locks the prop button; a prop taken meanwhile would cross the line unfired.
-            return race->totalPathLen - car_->moveLen <
-                   kFinishReach + data->SpeedUpTime * car_->origMaxSpeed * 2.f;
-        default:
-            return NearFinish();
-    }
+    // The boost locks the prop button; a prop taken meanwhile would cross the line unfired.
+    if (race->Rule().EndsAtLine())
+        return race->totalPathLen - car_->moveLen <
+               kFinishReach + data->SpeedUpTime * car_->origMaxSpeed * 2.f;
+    return NearFinish();
 }
 
 void Autopilot::FireProp() {

@@ -23,6 +23,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceRule.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/services/PlatformSetting.h"
 #include "game/services/QualitySetting.h"
@@ -44,8 +45,8 @@ const CarMove* PlayerCar() {
     return CarManager::Instance ? CarManager::Instance->playerCarMove : nullptr;
 }
 
-GameLevelModel Rule() {
-    return CarManager::Instance ? CarManager::Instance->gameLevelModel : GameLevelModel::Rank;
+const RaceRule& Rule() {
+    return CarManager::Instance ? CarManager::Instance->Rule() : RaceRule::For(GameLevelModel::Rank);
 }
 
 const PlatformSetting* Platform() {
@@ -228,7 +229,7 @@ void GameEndingScoreControllor::LevelLost(int /*coins*/) {
     SetText(textNextLevelBtn, "Level info");
     if (titleSprite) titleSprite->spriteName = "again_word";
     SetShown(WinPS, false);
-    ResultText(Rule() == GameLevelModel::Weedout);
+    ResultText(Rule().LossShowsTime());
     SetText(textLevelCoinCount, "0");
     if (textStarRewards) SetShown(textStarRewards->node(), false);
     for (engine::Node* slot : tranArrProps) SetShown(slot, false);
@@ -255,7 +256,7 @@ void GameEndingScoreControllor::LevelWon(int coins) {
     SetText(textNextLevelBtn, "Next level");
     if (titleSprite) titleSprite->spriteName = "text_crosslevel";
     SetShown(WinPS, true);
-    ResultText(Rule() == GameLevelModel::LimitTime);
+    ResultText(Rule().WinShowsTime());
     if (!isCredited) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.SetCurrentChallengeLevel(NextChallengeLevel(iCurLevel, iOldChallengeLevel, iMaxLevel));
@@ -314,22 +315,6 @@ void GameEndingScoreControllor::SetProps() {
     for (; slot < tranArrProps.size(); ++slot) SetShown(tranArrProps[slot], false);
 }
 
-std::optional<AchievementType> GameEndingScoreControllor::RuleWinAchievement(GameLevelModel rule) {
-    switch (rule) {
-        case GameLevelModel::Rank:
-            return AchievementType::RankWinCount;
-        case GameLevelModel::DualMeet:
-            return AchievementType::DealMeatWinCount;
-        case GameLevelModel::Weedout:
-            return AchievementType::WeedoutWinCount;
-        case GameLevelModel::LimitTime:
-            return AchievementType::LimitTimeWinCount;
-        case GameLevelModel::WuJing:
-            break;
-    }
-    return std::nullopt;
-}
-
 void GameEndingScoreControllor::CheckAchievement() {
     // The five reports of a won level race, in this order; the caller sends them once per race.
     PlayerData& profile = PlayerData::Instance();
@@ -337,7 +322,7 @@ void GameEndingScoreControllor::CheckAchievement() {
     const int used = GameData::Instance ? GameData::Instance->itemUseCount() : 0;
     achievements.Check(AchievementType::UsePropCount_Total, used);
     achievements.Check(AchievementType::WinCountTotal, 1);
-    if (std::optional<AchievementType> rule = RuleWinAchievement(Rule())) achievements.Check(*rule, 1);
+    if (std::optional<AchievementType> rule = Rule().WinAchievement()) achievements.Check(*rule, 1);
     long long stars = 0;
     for (int s : profile.GetLevelStarState()) stars += std::max(s, 0);
     achievements.Check(AchievementType::Level_Star_Count_Total,

@@ -115,8 +115,6 @@ class GameEndingScoreControllor : public UIBoxBase {
     // The flag an endless distance sets: the first of last digit 1, 6, 8, then 168 in the
     // last three digits.
     static LuckyFlag LuckyFlagFor(int distance);
-    // The achievement a win under `rule` counts towards (none for the endless rule).
-    static std::optional<AchievementType> RuleWinAchievement(GameLevelModel rule);
     // The next challenge level after winning `level`: one more when `level` is the highest
     // unlocked (`challenge`) and not the last (`maxLevel`), else `challenge` unchanged.
     static int NextChallengeLevel(int level, int challenge, int maxLevel);

@@ -10,7 +10,6 @@
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/GameLevelModel.h"
 #include "game/data/ModelData.h"
 #include "game/flow/UIItemData.h"
 #include "game/profile/PlayerData.h"
@@ -19,6 +18,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceRule.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/UIModuleManager.h"
@@ -48,8 +48,8 @@ void SetX(engine::Node* n, float x) {
     n->SetLocalPosition(p);
 }
 
-GameLevelModel Rule() {
-    return CarManager::Instance ? CarManager::Instance->gameLevelModel : GameLevelModel::Rank;
+const RaceRule& Rule() {
+    return CarManager::Instance ? CarManager::Instance->Rule() : RaceRule::For(GameLevelModel::Rank);
 }
 
 float Clamp01(float v) {
@@ -142,11 +142,11 @@ void GamePlayerUIControllor::OnDisable() {
 void GamePlayerUIControllor::Show() {
     UIBoxBase::Show();
     node()->SetActive(true);
-    const GameLevelModel rule = Rule();
-    const bool endless = rule == GameLevelModel::WuJing || PlayerData::Instance().IsWuJinGameMode();
-    SetShown(pathLenGO, rule != GameLevelModel::Weedout);
+    const RaceRule& rule = Rule();
+    const bool endless = rule.IsEndless() || PlayerData::Instance().IsWuJinGameMode();
+    SetShown(pathLenGO, rule.ShowsProgressBar());
     if (pathLenGO) SetShown(pathLenGO->Find("Point"), !endless);
-    isShowTime = endless || rule == GameLevelModel::Weedout;
+    isShowTime = endless || rule.ShowsTimer();
     if (textTime) {
         textTime->node()->SetLocalPosition(engine::Vec3(kTimerX, kTimerY, 0.f));
         textTime->node()->SetActive(isShowTime);
@@ -169,7 +169,7 @@ void GamePlayerUIControllor::ShowTutorialButtons() {
     // The first level brings the steering, prop and pause buttons in one by one as the road's
     // tutorial steps reach them; the skill buttons come with level 2's steps or at level 3. The
     // endless mode has no road steps, so its buttons are all there at any level.
-    const bool endless = PlayerData::Instance().IsWuJinGameMode() || Rule() == GameLevelModel::WuJing;
+    const bool endless = PlayerData::Instance().IsWuJinGameMode() || Rule().IsEndless();
     const bool stepByStep = tutorial && !endless;
     for (engine::Node* n : {pickPropBtnGO, leftBtnGO, rightBtnGO, pauseBtnGO})
         SetShown(n, !stepByStep || level != 1);
@@ -189,7 +189,7 @@ void GamePlayerUIControllor::Update() {
     const CarMove* player = race ? race->playerCarMove : nullptr;
     if (speedText && player) speedText->SetText(std::to_string(static_cast<int>(2.f * player->speed)));
     UpdateRank();
-    if (Rule() != GameLevelModel::Weedout) UpdateProgress();
+    if (Rule().ShowsProgressBar()) UpdateProgress();
     if (isShowTime) UpdateTimer();
     ReadShortcutKeys();
 }
@@ -233,7 +233,7 @@ void GamePlayerUIControllor::UpdateProgress() {
     const float p = Clamp01(player->GetPathPercent());
     if (pathProgressFront) pathProgressFront->fillAmount = 0.2f + 0.8f * p;
     SetX(imageCarProgerss, kProgressLength * p + kProgressStart);
-    if (race->gameLevelModel == GameLevelModel::WuJing) return;
+    if (!race->Rule().ShowsCarMarkers()) return;
     const size_t cars = race->carMoveList.size();
     for (size_t i = 0; i < carPointList.size(); ++i) {
         engine::Node* marker = carPointList[i];

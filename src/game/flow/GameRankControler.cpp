@@ -4,7 +4,6 @@
 
 #include "engine/Node.h"
 #include "engine/Tweens.h"
-#include "game/data/GameLevelModel.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GamePlayerUIControllor.h"
 #include "game/flow/GameRankItem.h"
@@ -13,6 +12,7 @@
 #include "game/race/CarMove.h"
 #include "game/race/GameData.h"
 #include "game/race/PlayerCarControl.h"
+#include "game/race/RaceRule.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 
@@ -70,7 +70,7 @@ void GameRankControler::InitRankData() {
     std::reverse(cars.begin(), cars.end());
     const CarMove* player = PlayerCarControl::Instance ? PlayerCarControl::Instance->carMove : nullptr;
     if (!player && race) player = race->playerCarMove;
-    const bool weedout = race && race->gameLevelModel == GameLevelModel::Weedout;
+    const bool weedout = race && race->Rule().EliminatesCars();
     OrderCars(cars, player, weedout, race ? race->playerUseTime : 0.f);
     for (size_t i = 0; i < itemList.size(); ++i) {
         GameRankItem* row = itemList[i];

@@ -6,9 +6,9 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/GameLevelModel.h"
 #include "game/data/ModelData.h"
 #include "game/race/CarManager.h"
+#include "game/race/RaceRule.h"
 
 namespace game {
 
@@ -38,8 +38,7 @@ void GameRankItem::SetData(int rank, int id, float useTime, bool isPlayer) {
     }
     if (unFinishText) {
         unFinishText->node()->SetActive(!timed);
-        const bool weedout =
-            CarManager::Instance && CarManager::Instance->gameLevelModel == GameLevelModel::Weedout;
+        const bool weedout = CarManager::Instance && CarManager::Instance->Rule().EliminatesCars();
         if (!timed) unFinishText->SetText(UnfinishedText(weedout));
     }
     if (particleGO) particleGO->SetActive(isPlayer);

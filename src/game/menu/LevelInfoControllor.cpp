@@ -26,6 +26,7 @@
 #include "game/menu/ToolController.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/TutorialGuide.h"
+#include "game/race/RaceRule.h"
 #include "game/services/QualitySetting.h"
 #include "game/sound/AudioManger.h"
 #include "game/ui/EventLayer.h"
@@ -109,27 +110,10 @@ std::string LevelInfoControllor::RuleLine(int level) {
     const GameLevelData& table = GameLevelData::Instance();
     GameLevelModel rule;
     if (!table.TryGetGameLevelModel(level, rule)) return "";
-    const char* name = "";
-    switch (rule) {
-        case GameLevelModel::Rank:
-            name = "Race to the line";
-            break;
-        case GameLevelModel::DualMeet:
-            name = "Duel";
-            break;
-        case GameLevelModel::Weedout:
-            name = "Knockout";
-            break;
-        case GameLevelModel::LimitTime:
-            name = "Time trial";
-            break;
-        case GameLevelModel::WuJing:
-            name = "Endless";
-            break;
-    }
+    const std::string name(RaceRule::For(rule).Title());
     const int laps = table.GetCircleCount(level);
     if (laps <= 0) return name;
-    return std::string(name) + ", " + std::to_string(laps) + (laps == 1 ? " lap" : " laps");
+    return name + ", " + std::to_string(laps) + (laps == 1 ? " lap" : " laps");
 }
 
 std::string LevelInfoControllor::MissionText(const std::string& desc, int number) {

@@ -14,7 +14,6 @@
 #include "game/data/LevelData.h"
 #include "game/data/ModelData.h"
 #include "game/data/SelfLocalGameLevelData.h"
-#include "game/data/WuJingScenepathData.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/CarMove.h"
@@ -25,7 +24,7 @@
 #include "game/race/PlayerCarControl.h"
 #include "game/race/RaceFlow.h"
 #include "game/race/RaceHud.h"
-#include "game/race/RaceLabels.h"
+#include "game/race/RaceRule.h"
 #include "game/track/RoadPathManager.h"
 
 namespace game {
@@ -36,8 +35,6 @@ namespace {
 
 // Lateral offsets of the four opponent slots.
 constexpr float kLaneOffsets[4] = {-18.f, -9.f, 9.f, 18.f};
-// The one opponent of a DualMeet race takes this slot.
-constexpr int kDualMeetSlot = 2;
 // Physics steps between two rubber-band passes.
 constexpr int kRubberBandSteps = 40;
 // Seconds a second chance adds to the time limit.
@@ -179,13 +176,14 @@ void CarManager::InitCarModel() {
     for (engine::Node* slot : opponentCarTrans)
         if (slot) slot->SetActive(false);
 
-    const bool dualMeet = gameLevelModel == GameLevelModel::DualMeet;
+    const RaceRule& rule = Rule();
+    const int maxOpponents = rule.MaxOpponents();
     const int playerType = playerCarID / 100;
     int next = 0;
     for (int id : opponnetCarIDList) {
         if (id / 100 == playerType) continue;
-        if (next >= 4) break;
-        const int j = dualMeet ? kDualMeetSlot : next;
+        if (next >= maxOpponents) break;
+        const int j = rule.OpponentSlot(next);
         if (j >= static_cast<int>(opponentCarTrans.size()) || !opponentCarTrans[static_cast<size_t>(j)]) {
             Log::Error("CarManager: no opponent slot " + std::to_string(j) + " for model " +
                        std::to_string(id));
@@ -206,7 +204,6 @@ void CarManager::InitCarModel() {
         addRobot(slot, car, id);
         if (auto* control = slot->GetComponent<OpponenetCarControl>()) control->Init();
         ++next;
-        if (dualMeet) break;
     }
 }
 
@@ -216,7 +213,8 @@ void CarManager::InitGameModel() {
                         : carMoveList.front();
     const bool local = isTestSelfLocalLevelData;
     if (local) SelfLocalGameLevelData::Instance().CheckAndInitData();
-    if (gameLevelModel != GameLevelModel::WuJing) {
+    const RaceRule& rule = Rule();
+    if (rule.UsesLevelLaps()) {
         circleCount = local ? SelfLocalGameLevelData::Instance().GetCircleCount(curLevel)
                             : GameLevelData::Instance().GetCircleCount(curLevel);
         if (circleCount < 1) {
@@ -225,44 +223,25 @@ void CarManager::InitGameModel() {
             circleCount = 1;
         }
     }
-    auto useTime = [&]() {
-        const int seconds = local ? SelfLocalGameLevelData::Instance().GetUseTime(curLevel)
-                                  : GameLevelData::Instance().GetUseTime(curLevel);
-        if (seconds <= 0) {
-            Log::Warning("level " + std::to_string(curLevel) + " has a time allowance of " +
-                         std::to_string(seconds) + " s");
-        }
-        return static_cast<float>(seconds);
-    };
     const RoadPathManager* road = RoadPathManager::Instance;
     if (!road) Log::Error("CarManager: no road path; the race distance is 0");
     const float pathLen = road ? road->pathLen : 0.f;
-
-    switch (gameLevelModel) {
-        case GameLevelModel::Rank:
-        case GameLevelModel::DualMeet:
-            totalPathLen = pathLen * static_cast<float>(circleCount);
-            rankTempList = carMoveList;
-            rankFinalList.clear();
-            break;
-        case GameLevelModel::Weedout:
-            weedoutTime = useTime();
-            totalUseTime = weedoutTime;
-            weedoutCircleCount = 1.f;
-            weedoutCarList = carMoveList;
-            break;
-        case GameLevelModel::LimitTime:
-            totalUseTime = useTime();
-            totalPathLen = pathLen * static_cast<float>(circleCount);
-            break;
-        case GameLevelModel::WuJing: {
-            const int row = road ? road->wujinPathId : 1;
-            totalUseTime = WuJingScenepathData::Instance().GetInitTime(row);
-            totalPathLen = pathLen;
-            break;
-        }
-    }
+    rule.Setup(*this, pathLen);
     isStart = true;
+}
+
+float CarManager::LevelUseTime() const {
+    const int seconds = isTestSelfLocalLevelData ? SelfLocalGameLevelData::Instance().GetUseTime(curLevel)
+                                                 : GameLevelData::Instance().GetUseTime(curLevel);
+    if (seconds <= 0) {
+        Log::Warning("level " + std::to_string(curLevel) + " has a time allowance of " +
+                     std::to_string(seconds) + " s");
+    }
+    return static_cast<float>(seconds);
+}
+
+const RaceRule& CarManager::Rule() const {
+    return RaceRule::For(gameLevelModel);
 }
 
 void CarManager::FixedUpdate() {
@@ -274,23 +253,7 @@ void CarManager::FixedUpdate() {
 }
 
 void CarManager::CheckRule() {
-    switch (gameLevelModel) {
-        case GameLevelModel::Rank:
-            CheckRankRule(false);
-            break;
-        case GameLevelModel::DualMeet:
-            CheckRankRule(true);
-            break;
-        case GameLevelModel::Weedout:
-            CheckWeedoutRule();
-            break;
-        case GameLevelModel::LimitTime:
-            CheckLimitTimeRule();
-            break;
-        case GameLevelModel::WuJing:
-            CheckWuJingRule();
-            break;
-    }
+    Rule().Check(*this);
 }
 
 void CarManager::CallFinishGame(bool isWin) {
@@ -299,74 +262,6 @@ void CarManager::CallFinishGame(bool isWin) {
 
 void CarManager::CallDead() {
     if (RaceFlow* flow = RaceFlow::Current) flow->Dead();
-}
-
-void CarManager::CheckRankRule(bool dualMeet) {
-    for (size_t i = 0; i < rankTempList.size();) {
-        CarMove* car = rankTempList[i];
-        if (car->moveLen < totalPathLen) {
-            ++i;
-            continue;
-        }
-        rankFinalList.push_back(car);
-        rankTempList.erase(rankTempList.begin() + static_cast<std::ptrdiff_t>(i));
-        if (car == playerCarMove) {
-            const int place = static_cast<int>(rankFinalList.size());
-            const int minRank = RaceFlow::Current ? RaceFlow::Current->MinRank() : RaceFlow::kDefaultMinRank;
-            CallFinishGame(dualMeet ? place < 2 : place <= minRank);
-        }
-    }
-    if (rankTempList.empty()) isFinish = true;
-}
-
-void CarManager::CheckWeedoutRule() {
-    if (playerUseTime < totalUseTime) return;
-    totalUseTime += weedoutTime;
-    weedoutCircleCount += 1.f;
-    if (weedoutCarList.empty()) return;
-    size_t last = 0;
-    for (size_t i = 1; i < weedoutCarList.size(); ++i)
-        if (weedoutCarList[i]->moveLen < weedoutCarList[last]->moveLen) last = i;
-    CarMove* car = weedoutCarList[last];
-    if (car == playerCarMove) {
-        CallFinishGame(weedoutCarList.size() <= 3);
-        isFinish = true;
-        return;
-    }
-    car->node()->SetActive(false);
-    if (RaceLabels* labels = RaceLabels::Current) labels->ShowWeedOut(car->carId);
-    weedoutCarList.erase(weedoutCarList.begin() + static_cast<std::ptrdiff_t>(last));
-    if (weedoutCarList.size() <= 1) {
-        CallFinishGame(true);
-        isFinish = true;
-    }
-}
-
-void CarManager::CheckLimitTimeRule() {
-    if (playerCarMove->moveLen >= totalPathLen) {
-        isFinish = true;
-        CallFinishGame(true);
-    } else if (playerUseTime > totalUseTime) {
-        isFinish = true;
-        CallDead();
-    }
-}
-
-void CarManager::CheckWuJingRule() {
-    if (playerCarMove->moveLen >= totalPathLen) {
-        const RoadPathManager* road = RoadPathManager::Instance;
-        totalPathLen += road ? road->pathLen : 0.f;
-        const WuJingScenepathData& paths = WuJingScenepathData::Instance();
-        const int row = road ? road->wujinPathId : 1;
-        const float allowance =
-            std::max(paths.GetInitTime(row) - paths.GetReduceTime(row) * static_cast<float>(wujinCircleCount),
-                     paths.GetMinTime(row));
-        wujinCircleCount += 1;
-        totalUseTime = playerUseTime + allowance;
-    } else if (playerUseTime > totalUseTime) {
-        isFinish = true;
-        CallDead();
-    }
 }
 
 void CarManager::UpdateOpponentTips() {

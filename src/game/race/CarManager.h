@@ -1,7 +1,7 @@
 #pragma once
 // CarManager: the referee of one race. It builds the player's car and the opponents' cars in
-// their slots, works out the race distance or time allowance of the level's rule, checks the
-// rule every physics step, keeps the opponents near the player (rubber band), warns of the
+// their slots, has the level's rule (RaceRule) set up the race distance or time allowance and
+// check the race every physics step, keeps the opponents near the player (rubber band), warns of the
 // nearest opponent behind, and answers ranking questions.
 
 #include <vector>
@@ -19,6 +19,7 @@ namespace game {
 
 class CarMove;
 class CarPropState;
+class RaceRule;
 
 class CarManager : public engine::Component {
   public:
@@ -108,6 +109,15 @@ class CarManager : public engine::Component {
     CarMove* GetNearestCar(CarMove* playerCar);
     // Resumes the race after the player took a second chance.
     void Reborn();
+    // The rule of this race (gameLevelModel's).
+    const RaceRule& Rule() const;
+    // The level's time allowance in seconds (from the local level data file when
+    // isTestSelfLocalLevelData), with a warning when it is not positive.
+    float LevelUseTime() const;
+    // The rule's verdicts: the player won or lost at the line or the end of a slice, or ran out
+    // of time.
+    void CallFinishGame(bool isWin);
+    void CallDead();
 
     // The steps of the physics step, in order.
     void CheckRule();
@@ -120,12 +130,6 @@ class CarManager : public engine::Component {
     void InitGameModel();
     // Spawns a car's body and robot into `slot` and fills in its CarMove; null on failure.
     CarMove* BuildCar(engine::Node* slot, int modelId, bool isPlayer);
-    void CheckRankRule(bool dualMeet);
-    void CheckWeedoutRule();
-    void CheckLimitTimeRule();
-    void CheckWuJingRule();
-    void CallFinishGame(bool isWin);
-    void CallDead();
     // A car still on the road (eliminated cars are hidden).
     static bool IsRacing(const CarMove* car);
 };
