@@ -24,6 +24,9 @@ PROGRAM=${MECHARALLY:-build/release/mecharally}
 SIZES=${SIZES:-"1280x720 800x600"}
 JOBS=${JOBS:-4}
 SCRIPTS=docs/shots
+# The wall clock every picture reads (strength timers, the wheel's wait, sign-in days), so the
+# same build takes the same pictures whatever the time of day.
+NOW=2027-01-02T10:00:00
 
 if [[ ! -x $PROGRAM ]]; then
     echo "screenshots: $PROGRAM is not built (make build)" >&2
@@ -40,13 +43,13 @@ TABLE="
 start      6   3  3000  1
 mid       23   3  3000  1
 speedup   11   3  3000  1
-robot     19  12  3000  1
+robot     19   6  3000  1
 blast     15   1  3000  1
 hud        7   3  3000  2
 pause     11   3  3000  1
 standings  6   3  6000  1
 score      6   3  6000  1
-missions  28   9 12000  1
+missions  24   1 12000  1
 menu       0   1  1200  1
 levelmap   0   1  1200  1
 levelinfo  0   1  1200  1
@@ -168,7 +171,7 @@ take() {
     if ((level < 0)); then race=(--endless --hero "$HERO" --autopilot); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$w" \
         --height "$h" "${race[@]}" --seed "$seed" \
-        --script "$SCRIPTS/$name.script" --dev >"$log" 2>&1; then
+        --script "$SCRIPTS/$name.script" --now "$NOW" --dev >"$log" 2>&1; then
         echo "FAILED  $file (see $log)"
         return 1
     fi
@@ -193,7 +196,7 @@ trap 'rm -rf "$STAGES"' EXIT
 prepare_stage() {
     local races=$1
     mkdir -p "$STAGES/$races"
-    if ((races > 0)) && ! "$PROGRAM" --headless --campaign "$races" --seed 3 --data-dir "$STAGES/$races" \
+    if ((races > 0)) && ! "$PROGRAM" --headless --campaign "$races" --seed 3 --now "$NOW" --data-dir "$STAGES/$races" \
         >"$STAGES/stage-$races.log" 2>&1; then
         echo "FAILED  the tutorial's profile after $races races (see $STAGES/stage-$races.log)"
         return 1
@@ -211,7 +214,7 @@ take_guide() {
     if ((level > 0)); then race=(--race "$level" --hero "$HERO"); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$width" \
         --height "$height" "${race[@]}" --tutorial --autopilot --seed "$seed" --data-dir "$data" \
-        --script "$SCRIPTS/guide-$name.script" --dev >"$log" 2>&1; then
+        --script "$SCRIPTS/guide-$name.script" --now "$NOW" --dev >"$log" 2>&1; then
         echo "FAILED  $file (see $log)"
         rm -rf "$data"
         return 1
