@@ -251,11 +251,11 @@ TEST(PosesTest, EveryStateTellsItsManagerAboutEntriesAndExits) {
         auto* manager = car->GetComponent<game::AnimatorManager>();
         manager->Init();
         int states = 0;
-        const game::looks::CarPoses::StateSpec* specs = game::looks::CarPoses::States(&states);
+        const game::looks::CarPoses::StateRow* rows = game::looks::CarPoses::States(&states);
         const auto callbacks = manager->anim->GetBehaviours<game::AnimatorStateCallBack>();
         EXPECT_EQ(static_cast<int>(callbacks.size()), states);
         for (auto* cb : callbacks) EXPECT_EQ(cb->animatorController, manager);
-        for (int i = 0; i < states; ++i) EXPECT_TRUE(manager->anim->HasState(specs[i].name)) << specs[i].name;
+        for (int i = 0; i < states; ++i) EXPECT_TRUE(manager->anim->HasState(rows[i].name)) << rows[i].name;
         // The names the game hashes are states of the driver.
         for (const char* named : {"Run", "Attack1", "Attack2", "Attack3", "jiasuback", "chuchang"})
             EXPECT_TRUE(manager->anim->HasState(named)) << named;

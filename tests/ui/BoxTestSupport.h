@@ -77,10 +77,10 @@ class BoxScene {
             engine::Node* root = w.CreateNode(game::UISceneModuleTypeName(type));
             auto* box = root->AddComponent<TestBox>(type);
             if (shape.tween) root->AddComponent<game::UIBoxTween>();
-            for (const auto& spec : shape.buttons) {
-                const std::string& bname = spec.first;
+            for (const auto& entry : shape.buttons) {
+                const std::string& bname = entry.first;
                 engine::Node* b = w.CreateNode(bname, root);
-                b->SetLocalPosition(engine::Vec3(spec.second, 0.f));
+                b->SetLocalPosition(engine::Vec3(entry.second, 0.f));
                 b->AddComponent<engine::UISprite>("ui_button")->size = engine::Vec2(120.f, 60.f);
                 b->AddComponent<engine::UIBoxCollider>();
                 auto* button = b->AddComponent<engine::UIButton>();

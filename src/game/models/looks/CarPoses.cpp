@@ -21,7 +21,7 @@ using namespace posecurve;
 constexpr int kDriver = 0;
 [[maybe_unused]] constexpr int kBody = 1;
 
-constexpr CarPoses::StateSpec kStates[] = {
+constexpr CarPoses::StateRow kStates[] = {
     {"Run", 0.5f, true},         {"Sitting", 0.45f, false},
     {"chuchang", 1.6f, false},   {"Show2", 1.4f, false},
     {"LeftMove", 0.25f, false},  {"LeftMoveBack", 0.25f, false},
@@ -138,7 +138,7 @@ void AddTransitions(engine::Animator& a) {
 
 }  // namespace
 
-const CarPoses::StateSpec* CarPoses::States(int* count) {
+const CarPoses::StateRow* CarPoses::States(int* count) {
     if (count) *count = static_cast<int>(std::size(kStates));
     return kStates;
 }
@@ -152,7 +152,7 @@ engine::Animator* CarPoses::Add(engine::Node& car, std::string_view name) {
     rig->Add(driver && driver->childCount() > 0 ? driver->GetChild(0) : nullptr);
     rig->Add(car.Find(model + "che"));
     auto* animator = car.AddComponent<engine::Animator>();
-    for (const StateSpec& s : kStates) {
+    for (const StateRow& s : kStates) {
         const std::string state(s.name);
         animator->AddState(
             state, s.seconds, [rig, state](engine::Node&, float t) { rig->Apply(PoseAt(state, t)); }, s.loop);

@@ -22,14 +22,14 @@ namespace game::looks {
 class CarPoses {
   public:
     // A state of the driver's animator and its length in seconds.
-    struct StateSpec {
+    struct StateRow {
         std::string_view name;
         float seconds;
         bool loop;
     };
 
     // Every state, the default ("Run") first.
-    static const StateSpec* States(int* count);
+    static const StateRow* States(int* count);
     // Puts the driver's animator on the car model `car` built for `name` (its nodes at rest);
     // returns it, or the one already there.
     static engine::Animator* Add(engine::Node& car, std::string_view name);

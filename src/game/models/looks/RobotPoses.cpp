@@ -21,7 +21,7 @@ using namespace posecurve;
 // Parts in the order of RobotLook::kPartNames.
 enum Limb { kTorso = 0, kHead, kArmL, kArmR, kLegL, kLegR, kLimbs };
 
-constexpr RobotPoses::StateSpec kStates[] = {
+constexpr RobotPoses::StateRow kStates[] = {
     {"Idle", 1.5f, true},        {"Open", 1.f, false},
     {"Run", 0.6f, true},         {"Show", 1.6f, false},
     {"LeftMove", 0.25f, false},  {"LeftMoveBack", 0.25f, false},
@@ -152,7 +152,7 @@ void AddTransitions(engine::Animator& a) {
 
 }  // namespace
 
-const RobotPoses::StateSpec* RobotPoses::States(int* count) {
+const RobotPoses::StateRow* RobotPoses::States(int* count) {
     if (count) *count = static_cast<int>(std::size(kStates));
     return kStates;
 }
@@ -162,7 +162,7 @@ engine::Animator* RobotPoses::Add(engine::Node& robot, float height, float attac
     auto rig = std::make_shared<PoseRig>();
     for (std::string_view part : RobotLook::kPartNames) rig->Add(robot.FindDeep(part));
     auto* animator = robot.AddComponent<engine::Animator>();
-    for (const StateSpec& s : kStates) {
+    for (const StateRow& s : kStates) {
         const std::string state(s.name);
         const float seconds = s.name == "Attack" && attackSeconds > 0.f ? attackSeconds : s.seconds;
         animator->AddState(

@@ -18,7 +18,7 @@ namespace game::looks {
 class RobotPoses {
   public:
     // A state of the robot's animator and its length in seconds.
-    struct StateSpec {
+    struct StateRow {
         std::string_view name;
         float seconds;
         bool loop;
@@ -26,7 +26,7 @@ class RobotPoses {
 
     // Every state, the default ("Idle": a robot shown on its own stands still) first; the
     // race unfolds it with the open trigger. The strike's length is the one passed to Add.
-    static const StateSpec* States(int* count);
+    static const StateRow* States(int* count);
     // Puts the robot's animator on the robot model `robot` (its limbs at rest); `height` is the
     // robot's height (units) and `attackSeconds` how long the strike lasts before the robot
     // changes back. Returns the animator, or the one already there.
