@@ -79,17 +79,9 @@ engine::Node* BuildClearanceRedPaper(engine::World& world) {
     kit.Label(root, "Hint", "Pass a target level for its red packet. Drag the list to see them all.",
               Vec2(0.f, 128.f), 21.f, 3, RaceBoxKit::kKeyHint);
 
-    engine::Node* area = kit.Group(root, "ScrollArea", Vec2(0.f, kViewY));
-    auto* clip = area->AddComponent<engine::UIPanel>();
-    clip->sortingOrder = 1;
-    clip->clipping = true;
-    clip->clipSize = kViewSize;
-    area->AddComponent<engine::UIBoxCollider>(kViewSize);
-    auto* scroll = area->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Vertical;
-    box->scroll = scroll;
-    box->ItemContainer = kit.Group(area, "ItemContainer", Vec2(0.f));
-    scroll->content = box->ItemContainer;
+    box->scroll = kit.ScrollList(root, Vec2(0.f, kViewY), kViewSize, kViewSize,
+                                 engine::UIScrollView::Movement::Vertical);
+    box->ItemContainer = box->scroll->content;
     // The first row sits at the top of the window.
     box->posY = kViewSize.y * 0.5f - kRowSize.y * 0.5f - 6.f;
     return root;

@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
 namespace game {
@@ -29,6 +30,20 @@ engine::Node* RaceBoxKit::Node(engine::Node* parent, const std::string& name, en
 
 engine::Node* RaceBoxKit::Group(engine::Node* parent, const std::string& name, engine::Vec2 pos) {
     return Node(parent, name, pos);
+}
+
+engine::UIScrollView* RaceBoxKit::ScrollList(engine::Node* parent, engine::Vec2 pos, engine::Vec2 clipSize,
+                                             engine::Vec2 dragSize, engine::UIScrollView::Movement movement) {
+    engine::Node* area = Group(parent, "ScrollArea", pos);
+    auto* clip = area->AddComponent<engine::UIPanel>();
+    clip->sortingOrder = 1;
+    clip->clipping = true;
+    clip->clipSize = clipSize;
+    area->AddComponent<engine::UIBoxCollider>(dragSize);
+    auto* scroll = area->AddComponent<engine::UIScrollView>();
+    scroll->movement = movement;
+    scroll->content = Group(area, "ItemContainer", engine::Vec2(0.f));
+    return scroll;
 }
 
 engine::UISprite* RaceBoxKit::Sprite(engine::Node* parent, const std::string& name, const std::string& sprite,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ class RaceBoxKit {
     engine::Node* Root(const std::string& name);
     // An empty group at `pos` below `parent`.
     engine::Node* Group(engine::Node* parent, const std::string& name, engine::Vec2 pos);
+    // A list that drags along `movement`: the group "ScrollArea" at `pos`, clipped to `clipSize`
+    // and drawn over the box's panel, taking drags anywhere on `dragSize`; its rows go under
+    // the returned view's `content`, the group "ItemContainer".
+    engine::UIScrollView* ScrollList(engine::Node* parent, engine::Vec2 pos, engine::Vec2 clipSize,
+                                     engine::Vec2 dragSize, engine::UIScrollView::Movement movement);
     // A sprite on a new node.
     engine::UISprite* Sprite(engine::Node* parent, const std::string& name, const std::string& sprite,
                              engine::Vec2 pos, engine::Vec2 size, int depth = 1);

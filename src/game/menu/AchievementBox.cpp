@@ -65,18 +65,10 @@ engine::Node* BuildAchievement(engine::World& world) {
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -30.f), Vec2(920.f, 580.f), 0);
     kit.Label(root, "Title", "Achievements", Vec2(0.f, 214.f), 44.f, 3, RaceBoxKit::kGold);
 
-    engine::Node* area = kit.Group(root, "ScrollArea", Vec2(0.f, -50.f));
-    auto* clip = area->AddComponent<engine::UIPanel>();
-    clip->sortingOrder = 1;
-    clip->clipping = true;
-    clip->clipSize = kListSize;
     // Drags anywhere on the list scroll it.
-    area->AddComponent<engine::UIBoxCollider>(kListSize);
-    auto* scroll = area->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Vertical;
-    box->scroll = scroll;
-    box->ItemContainer = kit.Group(area, "ItemContainer", Vec2(0.f));
-    scroll->content = box->ItemContainer;
+    box->scroll = kit.ScrollList(root, Vec2(0.f, -50.f), kListSize, kListSize,
+                                 engine::UIScrollView::Movement::Vertical);
+    box->ItemContainer = box->scroll->content;
 
     // Made last: without a row to claim the focus starts on it.
     engine::UIButton* close =

@@ -64,17 +64,9 @@ engine::Node* BuildConvertCenter(engine::World& world) {
     kit.Label(root, "Hint", "Fruit from your races buys props, strength and jewels", Vec2(0.f, 174.f), 22.f,
               3, RaceBoxKit::kKeyHint);
 
-    engine::Node* area = kit.Group(root, "ScrollArea", Vec2(0.f, -60.f));
-    auto* clip = area->AddComponent<engine::UIPanel>();
-    clip->sortingOrder = 1;
-    clip->clipping = true;
-    clip->clipSize = kListSize;
-    area->AddComponent<engine::UIBoxCollider>(kListSize);
-    auto* scroll = area->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Horizontal;
-    box->scroll = scroll;
-    box->ItemContainer = kit.Group(area, "ItemContainer", Vec2(0.f));
-    scroll->content = box->ItemContainer;
+    box->scroll = kit.ScrollList(root, Vec2(0.f, -60.f), kListSize, kListSize,
+                                 engine::UIScrollView::Movement::Horizontal);
+    box->ItemContainer = box->scroll->content;
 
     engine::UIButton* close =
         kit.Button(root, ConvertCenterControllor::kCloseButtonName, "ui_close", Vec2(420.f, 236.f),

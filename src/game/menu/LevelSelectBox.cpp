@@ -110,18 +110,10 @@ engine::Node* BuildLevelSelect(engine::World& world) {
     auto* box = root->AddComponent<LevelSelectControllor>();
     kit.Sprite(root, "Backdrop", "map_backdrop", Vec2(0.f), Vec2(2600.f, 1500.f), 0);
 
-    engine::Node* area = kit.Group(root, "ScrollArea", Vec2(0.f, -20.f));
-    auto* clip = area->AddComponent<engine::UIPanel>();
-    clip->sortingOrder = 1;
-    clip->clipping = true;
-    clip->clipSize = Vec2(1280.f, 760.f);
     // Drags anywhere on the map scroll it.
-    area->AddComponent<engine::UIBoxCollider>(Vec2(4000.f, 2000.f));
-    auto* scroll = area->AddComponent<engine::UIScrollView>();
-    scroll->movement = engine::UIScrollView::Movement::Horizontal;
-    box->scrollArea = scroll;
-    box->ItemContainer = kit.Group(area, "ItemContainer", Vec2(0.f));
-    scroll->content = box->ItemContainer;
+    box->scrollArea = kit.ScrollList(root, Vec2(0.f, -20.f), Vec2(1280.f, 760.f), Vec2(4000.f, 2000.f),
+                                     engine::UIScrollView::Movement::Horizontal);
+    box->ItemContainer = box->scrollArea->content;
     box->RoadItemContainer = kit.Group(box->ItemContainer, "RoadItemContainer", Vec2(0.f));
     box->LevelItemContainer = kit.Group(box->ItemContainer, "LevelItemContainer", Vec2(0.f));
 
