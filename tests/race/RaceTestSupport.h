@@ -24,6 +24,7 @@
 #include "game/models/EffectModels.h"
 #include "game/models/ModelParts.h"
 #include "game/models/RaceModels.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/PropControl.h"
@@ -54,8 +55,9 @@ inline std::string HeroTable() {
     std::vector<std::string> rows = {
         "Id,PrefabName,MechaPrefabName,RunSpeed,Acceleration,OppRunSpeed,OppAccleration"};
     for (int type = 1; type <= 5; ++type) {
-        rows.push_back(std::to_string(type * 100 + 1) + "," + std::string(game::names::kHeroCars[type - 1]) +
-                       "," + std::string(game::names::kRobots[type - 1]) + ",40,0.4,38,0.35");
+        rows.push_back(std::to_string(game::IDTool::MakeModelId(type, 1)) + "," +
+                       std::string(game::names::kHeroCars[type - 1]) + "," +
+                       std::string(game::names::kRobots[type - 1]) + ",40,0.4,38,0.35");
     }
     return Rows(rows);
 }

@@ -18,6 +18,7 @@
 #include "game/flow/RaceBoxSupport.h"
 #include "game/meta/AchievementCheckManager.h"
 #include "game/meta/DailyMissionCheckManager.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
@@ -93,7 +94,7 @@ std::string GameEndingScoreControllor::HeroPlateText(int modelId) {
     const ModelData& models = ModelData::Instance();
     if (!models.HasRow(std::to_string(modelId))) return "";
     const std::string name = models.GetName(modelId);
-    const std::string level = "Lv " + std::to_string(modelId % 100);
+    const std::string level = "Lv " + std::to_string(IDTool::GetModelLevel(modelId));
     return name.empty() ? level : name + "  " + level;
 }
 
