@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessReset.h"
 #include "TestTables.h"
 #include "engine/Collider.h"
 #include "engine/Node.h"
@@ -109,10 +110,7 @@ class RaceTables {
 class RaceWorld {
   public:
     RaceWorld() {
-        engine::Time::Reset();
-        engine::Random::InitState(7);
-        game::RaceModels::Register();
-        game::EffectModels::Register();
+        testprocess::ResetRace(7);
         engine::Node* data = world.CreateNode("GameData");
         gameData = data->AddComponent<game::GameData>();
         gameData->SetIsPause(false);
