@@ -140,7 +140,7 @@ void GameEndingScoreControllor::Show() {
     } else {
         InitLevelMode();
     }
-    isCredited = true;
+    isCredited_ = true;
 }
 
 void GameEndingScoreControllor::InitClassicMode() {
@@ -152,19 +152,19 @@ void GameEndingScoreControllor::InitClassicMode() {
     const int d = car && car->moveLen > 0.f ? static_cast<int>(car->moveLen) : 0;
     // The jewels the distance is worth are shown beside the coins, so they are credited too.
     const int jewels = WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(d));
-    if (!isCredited) {
+    if (!isCredited_) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.AddItemNum(Item::Coin, coins);
         if (jewels > 0) profile.AddItemNum(Item::Jewel, jewels);
-        creditedCoins = coins;
+        creditedCoins_ = coins;
     }
-    SetText(textClassicCoinCount, std::to_string(creditedCoins));
+    SetText(textClassicCoinCount, std::to_string(creditedCoins_));
     SetText(textClassicJewelCount, std::to_string(jewels));
     SetText(textClassDistance, std::to_string(d) + " m");
     SetShown(goClassColorEgg, eggs >= 1);
     if (eggs >= 1) SetText(textClassicColorEggCount, "x" + std::to_string(eggs));
     SetButtonEnable(true);
-    if (isCredited) return;
+    if (isCredited_) return;
     CollectInfoEvent::FinishLevel(0);
     const PlatformSetting* platform = Platform();
     if (platform && platform->isOpenGamePlayingActivity)
@@ -193,7 +193,7 @@ void GameEndingScoreControllor::InitClassicMode() {
 void GameEndingScoreControllor::InitLevelMode() {
     PlayerData& profile = PlayerData::Instance();
     const GameData* data = GameData::Instance;
-    if (!isCredited) {
+    if (!isCredited_) {
         iCurLevel = profile.GetSelectedLevel();
         iOldChallengeLevel = profile.GetCurrentChallengeLevel();
         iMaxLevel = GlobalConst::MaxLevel();
@@ -236,7 +236,7 @@ void GameEndingScoreControllor::LevelLost(int /*coins*/) {
     for (engine::Node* slot : tranArrProps) SetShown(slot, false);
     for (engine::Node* slot : transArrStarsFront) SetShown(slot, false);
     SetButtonEnable(true);
-    if (isCredited) return;
+    if (isCredited_) return;
     raceboxes::Play(Sound::Lose);
     PlayerData::Instance().SetEachLevelFailCount(1);
     CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
@@ -258,7 +258,7 @@ void GameEndingScoreControllor::LevelWon(int coins) {
     if (titleSprite) titleSprite->spriteName = "text_crosslevel";
     SetShown(WinPS, true);
     ResultText(Rule().WinShowsTime());
-    if (!isCredited) {
+    if (!isCredited_) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.SetCurrentChallengeLevel(NextChallengeLevel(iCurLevel, iOldChallengeLevel, iMaxLevel));
         const PayVersionItemType variant =
@@ -269,22 +269,22 @@ void GameEndingScoreControllor::LevelWon(int coins) {
         if (data && !data->completeMissionIds.empty())
             profile.SetLevelMissionState(iCurLevel, data->completeMissionIds);
         profile.AddItemNum(Item::Coin, coins);
-        creditedCoins = coins;
+        creditedCoins_ = coins;
         if (profile.GetNewPlayerState()) profile.SetNewPlayerToFalse();
     }
-    SetText(textLevelCoinCount, std::to_string(creditedCoins));
+    SetText(textLevelCoinCount, std::to_string(creditedCoins_));
     SetProps();
-    if (!isCredited) {
-        starRewards = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
-        if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards;
+    if (!isCredited_) {
+        starRewards_ = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
+        if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards_;
     }
     // What the new stars credited is shown under the race's coins.
-    const std::string starText = StarRewardsText(starRewards);
+    const std::string starText = StarRewardsText(starRewards_);
     if (textStarRewards) {
         SetShown(textStarRewards->node(), !starText.empty());
         SetText(textStarRewards, starText);
     }
-    if (!isCredited) {
+    if (!isCredited_) {
         raceboxes::Play(Sound::Win);
         CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
                                              {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
@@ -303,7 +303,7 @@ void GameEndingScoreControllor::SetProps() {
         PlayerData& profile = PlayerData::Instance();
         for (const auto& [type, count] : data->RewardDic) {
             if (count <= 0) continue;
-            if (!isCredited) profile.AddItemNum(type, count);
+            if (!isCredited_) profile.AddItemNum(type, count);
             if (slot >= tranArrProps.size()) continue;
             SetShown(tranArrProps[slot], true);
             const int id = static_cast<int>(type);
