@@ -110,7 +110,7 @@ std::string LevelInfoControllor::RuleLine(int level) {
     const GameLevelData& table = GameLevelData::Instance();
     GameLevelModel rule;
     if (!table.TryGetGameLevelModel(level, rule)) return "";
-    const std::string name(RaceRule::For(rule).Title());
+    std::string name(RaceRule::For(rule).Title());
     const int laps = table.GetCircleCount(level);
     if (laps <= 0) return name;
     return name + ", " + std::to_string(laps) + (laps == 1 ? " lap" : " laps");
