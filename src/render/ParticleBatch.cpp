@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "engine/ui/UIRoot.h"
 
 namespace render {
 namespace {
@@ -49,6 +50,8 @@ void ParticleBatch::Build(const engine::World& world, const engine::Camera& came
         if (!ps->enabled() || !ps->isPlaying()) continue;
         const engine::Node* n = ps->node();
         if (((camera.cullingMask >> n->layer()) & 1) == 0) continue;
+        // The UI's effects live in its pixel space; the UI pass draws them among its widgets.
+        if (engine::UIRoot::Contains(n)) continue;
         states_.clear();
         const int count = ps->Evaluate(states_, maxParticles - particles);
         if (count == 0) continue;

@@ -6,11 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
@@ -86,6 +88,54 @@ float Turn(float degrees) {
     return glm::radians(std::isfinite(degrees) ? degrees : 0.f);
 }
 
+// Particles drawn in one UI system at most (a glow has a few dozen).
+constexpr int kMaxUiParticles = 400;
+
+ShapeLayer Layer(ShapeKind kind, Vec2 half, float alpha, float softness) {
+    ShapeLayer l;
+    l.kind = kind;
+    l.halfSize = half;
+    l.fill = Vec4(1.f, 1.f, 1.f, alpha);
+    l.softness = softness;
+    return l;
+}
+
+// The vector layers that stand for a particle look in the UI (white, tinted by the particle).
+const std::vector<ShapeLayer>& ParticleLayers(engine::ParticleShape shape) {
+    static const std::vector<ShapeLayer> kStar = [] {
+        ShapeLayer star = Layer(ShapeKind::Star, Vec2(0.5f), 1.f, 0.04f);
+        star.inner = 0.45f;
+        return std::vector<ShapeLayer>{Layer(ShapeKind::Ellipse, Vec2(0.22f), 0.35f, 0.25f), star};
+    }();
+    static const std::vector<ShapeLayer> kRing = [] {
+        ShapeLayer ring = Layer(ShapeKind::Ring, Vec2(0.5f), 1.f, 0.03f);
+        ring.thickness = 0.08f;
+        return std::vector<ShapeLayer>{Layer(ShapeKind::Ellipse, Vec2(0.44f), 0.15f, 0.f), ring};
+    }();
+    static const std::vector<ShapeLayer> kGlow{Layer(ShapeKind::Ellipse, Vec2(0.2f), 0.8f, 0.3f)};
+    static const std::vector<ShapeLayer> kLine = [] {
+        ShapeLayer line = Layer(ShapeKind::Line, Vec2(0.5f), 1.f, 0.2f);
+        line.vertices = {Vec2(0.f, -0.4f), Vec2(0.f, 0.4f)};
+        line.thickness = 0.6f;
+        return std::vector<ShapeLayer>{line};
+    }();
+    switch (shape) {
+        case engine::ParticleShape::Star:
+            return kStar;
+        case engine::ParticleShape::Ring:
+            return kRing;
+        case engine::ParticleShape::Spark:
+        case engine::ParticleShape::Streak:
+        case engine::ParticleShape::Bolt:
+            return kLine;
+        case engine::ParticleShape::Puff:
+        case engine::ParticleShape::Glow:
+        case engine::ParticleShape::Flash:
+            break;
+    }
+    return kGlow;
+}
+
 }  // namespace
 
 Vec2 UiPainter::Place::ToWidget(const Vec2& p) const {
@@ -156,6 +206,41 @@ void UiPainter::Paint(const engine::UIWidget& widget) {
         }
     }
     PaintSprite(*sprite, frame, clip);
+}
+
+void UiPainter::PaintParticles(const engine::ParticleSystem& system) {
+    particles_.clear();
+    if (system.Evaluate(particles_, kMaxUiParticles) == 0) return;
+    const float panelAlpha = engine::UIPanel::AlphaAbove(system.node());
+    if (!(panelAlpha > 0.f)) return;
+    const engine::ParticleEmitter& e = system.emitter;
+    const std::vector<ShapeLayer>& layers = ParticleLayers(e.shape);
+    const bool alongMotion =
+        e.facing == engine::ParticleFacing::Velocity || layers.front().kind == ShapeKind::Line;
+    const UiQuadStyle clip;
+    for (const engine::ParticleState& p : particles_) {
+        const Vec4 tint = Fade(p.color, panelAlpha);
+        if (!(tint.a > 0.f)) continue;
+        const Vec2 world(p.position.x, p.position.y);
+        if (!Finite(world)) continue;
+        Frame frame;
+        frame.origin = engine::UIRoot::WorldToScreen(world) * framebufferScale_;
+        if (alongMotion) {
+            const Vec2 v(p.velocity.x, p.velocity.y);
+            const float speed = glm::length(v);
+            frame.axisY = speed > 1e-4f && Finite(v) ? v / speed : Vec2(0.f, 1.f);
+            frame.axisX = Vec2(frame.axisY.y, -frame.axisY.x);
+        } else {
+            const float c = std::cos(p.rotation), s = std::sin(p.rotation);
+            frame.axisX = Vec2(c, s);
+            frame.axisY = Vec2(-s, c);
+        }
+        frame.unit = framebufferScale_;
+        const float length = alongMotion ? std::max(p.length, p.size) : p.size;
+        const Vec2 sizePx = Vec2(p.size, length) * framebufferScale_;
+        if (!(sizePx.x > 0.5f) || !(sizePx.y > 0.5f) || !Finite(sizePx)) continue;
+        for (const ShapeLayer& layer : layers) PaintLayer(layer, "particle", frame, sizePx, tint, clip);
+    }
 }
 
 void UiPainter::PaintSprite(const engine::UISprite& sprite, const Frame& frame, const UiQuadStyle& clip) {

@@ -6,13 +6,16 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/SpriteShape.h"
 #include "engine/ui/TextMetrics.h"
 #include "render/UiBatch.h"
 
 namespace engine {
+class ParticleSystem;
 class UIWidget;
 class UISprite;
 class UILabel;
@@ -30,6 +33,9 @@ class UiPainter {
     void Begin(int width, int height, bool text);
     // Adds the quads of one widget (nothing for a kind it does not draw).
     void Paint(const engine::UIWidget& widget);
+    // Adds a quad per live particle of a system in the UI (its world space is the UI's), each
+    // drawn as the vector shape nearest its particle look, faded by the panels above it.
+    void PaintParticles(const engine::ParticleSystem& system);
     // Glyph quads added this frame.
     int glyphs() const { return glyphs_; }
 
@@ -93,6 +99,7 @@ class UiPainter {
     bool text_ = false;
     int glyphs_ = 0;
     std::set<std::string> warned_;
+    std::vector<engine::ParticleState> particles_;
 };
 
 }  // namespace render

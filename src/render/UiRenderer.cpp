@@ -95,7 +95,7 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
         static_cast<float>(width) / static_cast<float>(std::max(engine::Screen::width, 1)),
         static_cast<float>(height) / static_cast<float>(std::max(engine::Screen::height, 1)));
     auto paint = [&](const engine::UIDrawItem& item) {
-        if (!item.widget) return;
+        if (!item.widget && !item.particles) return;
         if (item.clipped) {
             engine::UIRect clip{item.clip.min * scale, item.clip.max * scale};
             if (clip.Empty()) return;
@@ -103,7 +103,10 @@ void UiRenderer::Draw(const engine::World& world, int width, int height, FrameSt
         } else {
             batch_.SetClip(false, engine::UIRect{});
         }
-        painter_.Paint(*item.widget);
+        if (item.widget)
+            painter_.Paint(*item.widget);
+        else
+            painter_.PaintParticles(*item.particles);
     };
     size_t next = 0;
     for (size_t c = 0; c < cameras.size(); ++c) {

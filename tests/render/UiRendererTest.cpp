@@ -14,6 +14,7 @@
 #include "TestScene.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Screen.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITextInput.h"
+#include "render/Renderer.h"
 #include "render/UiRenderer.h"
 
 using namespace rtest;
@@ -204,6 +206,51 @@ TEST_P(UiDraw, SpriteIsDrawnOverItsWidgetInItsTintAndAlpha) {
                 << outside.x << ", " << outside.y;
         world.DestroyImmediate(sprite->node());
     }
+}
+
+// A box's effect (a claim button's glow) is drawn by the UI pass among the box's widgets: over
+// its own panel, under a panel of a higher order, clipped by a clipping panel, gone once stopped.
+TEST_P(UiDraw, ParticlesInTheUiShowOverTheirBoxAndUnderTheBoxAbove) {
+    engine::SpriteLibrary::Instance().Register("test_blue",
+                                               One(Layer(ShapeKind::RoundRect, Vec4(0.f, 0.f, 1.f, 1.f))));
+    engine::SpriteLibrary::Instance().Register("test_green",
+                                               One(Layer(ShapeKind::RoundRect, Vec4(0.f, 1.f, 0.f, 1.f))));
+    engine::Node* box = Child("box", Vec2(0.f));
+    auto* boxPanel = box->AddComponent<engine::UIPanel>();
+    boxPanel->sortingOrder = 21;
+    Sprite("test_blue", Vec2(0.f), Vec2(800.f, 400.f), box, 5);
+    auto* ps = Child("glow", Vec2(0.f), box)->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 100.f;
+    ps->emitter.shape = engine::ParticleShape::Glow;
+    ps->emitter.additive = false;
+    ps->emitter.burst = 1;
+    ps->emitter.lifetime = 0.f;
+    ps->emitter.startSize = ps->emitter.endSize = 200.f;
+    ps->emitter.startColor = ps->emitter.endColor = Vec4(1.f, 0.f, 0.f, 1.f);
+    ps->Play();
+    auto centre = [&](const render::Image& image) { return Channels(At(image, Vec2(0.f))); };
+
+    Vec3 shown = centre(Frame("particles_over_box"));
+    EXPECT_GT(shown.r, 0.6f) << testing::PrintToString(shown);
+    EXPECT_LT(shown.b, 0.4f) << testing::PrintToString(shown);
+
+    // A box above covers it.
+    engine::Node* above = Child("above", Vec2(0.f));
+    above->AddComponent<engine::UIPanel>()->sortingOrder = 41;
+    auto* cover = Sprite("test_green", Vec2(0.f), Vec2(200.f, 200.f), above);
+    EXPECT_TRUE(Near(At(Frame("particles_under_box_above"), Vec2(0.f)), Vec3(0.f, 1.f, 0.f), 0.03f));
+    cover->node()->SetActive(false);
+
+    // A clipping panel that leaves the centre out hides it there.
+    boxPanel->clipping = true;
+    boxPanel->clipCenter = Vec2(300.f, 0.f);
+    boxPanel->clipSize = Vec2(100.f, 100.f);
+    EXPECT_TRUE(Near(At(Frame("particles_clipped"), Vec2(0.f)), Vec3(0.f), 0.02f));
+    boxPanel->clipping = false;
+
+    ps->Stop();
+    EXPECT_TRUE(Near(At(Frame("particles_stopped"), Vec2(0.f)), Vec3(0.f, 0.f, 1.f), 0.03f));
 }
 
 // Each shape kind covers its outline and leaves the rest of the widget empty.

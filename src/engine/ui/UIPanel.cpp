@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Node.h"
 #include "engine/ui/UIRoot.h"
 
 namespace engine {
@@ -23,6 +24,27 @@ bool UIPanel::ClipContainsWorld(const Vec2& world) const {
     Vec2 local;
     if (!UIRoot::WorldToLocal(node(), world, &local)) return false;
     return LocalClipRect().Contains(local);
+}
+
+float UIPanel::AlphaAbove(const Node* node) {
+    float a = 1.f;
+    for (const Node* n = node; n; n = n->parent())
+        if (const UIPanel* p = n->GetComponent<UIPanel>()) a *= p->alpha;
+    return a;
+}
+
+bool UIPanel::ClipAbove(const Node* node, UIRect* out) {
+    bool clipped = false;
+    UIRect r;
+    for (const Node* n = node; n; n = n->parent()) {
+        const UIPanel* p = n->GetComponent<UIPanel>();
+        if (!p || !p->clipping) continue;
+        UIRect pr = p->ScreenClipRect();
+        r = clipped ? r.Intersect(pr) : pr;
+        clipped = true;
+    }
+    if (clipped && out) *out = r;
+    return clipped;
 }
 
 }  // namespace engine

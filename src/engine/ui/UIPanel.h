@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Node;
+
 class UIPanel : public Component {
   public:
     // Groups with a higher order draw over lower ones (and are hit first).
@@ -25,6 +27,11 @@ class UIPanel : public Component {
     UIRect ScreenClipRect() const;
     // Whether a UI world point lies inside the clip rectangle (true without clipping).
     bool ClipContainsWorld(const Vec2& world) const;
+
+    // What the panels at and above `node` do to it: their alphas multiplied, and where the
+    // clipping ones let it be seen in screen pixels (false when none clips).
+    static float AlphaAbove(const Node* node);
+    static bool ClipAbove(const Node* node, UIRect* out);
 };
 
 }  // namespace engine

@@ -59,6 +59,12 @@ bool UIRoot::WorldToLocal(const Node* node, const Vec2& world, Vec2* local) {
     return true;
 }
 
+bool UIRoot::Contains(const Node* node) {
+    for (const Node* n = node; n; n = n->parent())
+        if (n->GetComponent<UIRoot>()) return true;
+    return false;
+}
+
 Vec2 UIRoot::LocalToWorld(const Node* node, const Vec2& local) {
     if (!node) return local;
     Vec3 w = node->TransformPoint(Vec3(local, 0.f));

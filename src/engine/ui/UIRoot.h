@@ -39,6 +39,8 @@ class UIRoot : public Component {
     static bool WorldToLocal(const Node* node, const Vec2& world, Vec2* local);
     // A point of `node`'s local frame in UI world space.
     static Vec2 LocalToWorld(const Node* node, const Vec2& local);
+    // Whether `node` is a UIRoot's node or lies below one (it belongs to the UI, not the 3D view).
+    static bool Contains(const Node* node);
 
     void Awake() override;
     void Update() override;

@@ -8,9 +8,7 @@ namespace engine {
 
 Vec4 UIWidget::FinalColor() const {
     Vec4 c = color;
-    c.a *= alpha;
-    for (const Node* n = node(); n; n = n->parent())
-        if (const UIPanel* p = n->GetComponent<UIPanel>()) c.a *= p->alpha;
+    c.a *= alpha * UIPanel::AlphaAbove(node());
     return c;
 }
 
@@ -45,17 +43,7 @@ std::array<Vec2, 4> UIWidget::ScreenCorners() const {
 }
 
 bool UIWidget::ClipRect(UIRect* out) const {
-    bool clipped = false;
-    UIRect r;
-    for (const Node* n = node(); n; n = n->parent()) {
-        const UIPanel* p = n->GetComponent<UIPanel>();
-        if (!p || !p->clipping) continue;
-        UIRect pr = p->ScreenClipRect();
-        r = clipped ? r.Intersect(pr) : pr;
-        clipped = true;
-    }
-    if (clipped && out) *out = r;
-    return clipped;
+    return UIPanel::ClipAbove(node(), out);
 }
 
 void UIWidget::ApplyAnchor() {

@@ -78,6 +78,9 @@ engine::ParticleSystem* ActivityBoxKit::Glow(engine::Node* parent, const std::st
     e.startColor = Vec4(1.f, 0.95f, 0.55f, 1.f);
     e.endColor = Vec4(1.f, 0.7f, 0.2f, 0.f);
     e.fadeIn = 0.2f;
+    // The emitter's circle lies in its node's x-z plane: turned to face the player, it rings the
+    // button on screen.
+    ps->node()->SetLocalEulerAngles(engine::Vec3(-90.f, 0.f, 0.f));
     ps->node()->SetActive(false);
     return ps;
 }

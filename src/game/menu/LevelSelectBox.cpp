@@ -41,6 +41,9 @@ engine::ParticleSystem* CurrentLevelSparkles(RaceBoxKit& kit, engine::Node* pare
     e.fadeIn = 0.2f;
     e.randomRotation = true;
     e.spin = 120.f;
+    // The emitter's circle lies in its node's x-z plane: turned to face the player, it rings the
+    // level button on screen.
+    ps->node()->SetLocalEulerAngles(engine::Vec3(-90.f, 0.f, 0.f));
     return ps;
 }
 

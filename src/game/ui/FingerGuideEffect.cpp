@@ -151,6 +151,10 @@ void FingerGuideEffect::InitFinger() {
         SetOrder(BgPS, BgLayer);
         SetOrder(BgPS->Find("Particle System (3)"), BgLayer - 8);
     }
+    // A finger built on an active node never saw itself switched on, so its glows would not
+    // start by themselves.
+    for (engine::ParticleSystem* ps : finger->GetComponentsInChildren<engine::ParticleSystem>(false))
+        if (!ps->isPlaying()) ps->Play(false);
 }
 
 }  // namespace game
