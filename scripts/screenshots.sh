@@ -3,7 +3,7 @@
 # speed-up, the robot form, a missile blast, the HUD close up, the pause box, the standings, the
 # score screen and the mission board at the end of a time trial, the menus (main menu, level map,
 # level info, heroes, settings, sign-in and its reward, strength, the lucky wheel at rest, spinning
-# and its prize box, and the achievement, daily-mission and fruit-exchange boxes after a first
+# and its prize box, the activity centre and the egg exchange's award box, and the achievement, daily-mission and fruit-exchange boxes after a first
 # race), each at 1280 x 720 and at
 # 800 x 600. Every picture is an offscreen run of the game on its simulated clock, driven by the
 # autopilot and a script from docs/shots/ with a fixed level, hero and seed, so the same build
@@ -66,6 +66,7 @@ luckynumbers 0 1  1200  1
 gameplayingactivity 0 1 1200 1
 clearanceredpaper 0 1 1200 1
 exchangeactivity 0 1 1200 1
+awarditembox 0 1  1200  1
 activitydots -1  2 14000 1
 luckyclaim -1    2 14000 1
 stageclaim -1    2 14000 1

@@ -15,6 +15,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
@@ -81,6 +82,8 @@ const char* ActionWord(Action action) {
             return "wait";
         case Action::Clock:
             return "clock";
+        case Action::Give:
+            return "give";
         case Action::Quit:
             return "quit";
     }
@@ -131,7 +134,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             return false;
         }
         if (w.size() < 2) {
-            error = where + "an action follows the time (press, release, tap, wait or quit)";
+            error = where + "an action follows the time (press, release, tap, wait, clock, give or quit)";
             return false;
         }
         const std::string action = Lower(w[1]);
@@ -154,6 +157,27 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             out.push_back(line);
             continue;
         }
+        if (action == "give") {
+            line.action = Action::Give;
+            game::PlayerData::ItemType item;
+            if (w.size() != 4 || !game::PlayerData::ParseItemType(w[2], &item)) {
+                error = where + "give takes a profile item and a count (give ColorEgg 10, give Coin 500)";
+                return false;
+            }
+            const std::string& count = w[3];
+            int amount = 0;
+            const auto [end, failed] = std::from_chars(count.data(), count.data() + count.size(), amount);
+            if (failed != std::errc() || end != count.data() + count.size() || amount < 1 ||
+                amount > 1000000) {
+                error = where + "give's count is a whole number from 1 to 1000000, not '" + count + "'";
+                return false;
+            }
+            line.name = w[2];
+            line.code = static_cast<int>(item);
+            line.amount = amount;
+            out.push_back(line);
+            continue;
+        }
         if (action == "press") {
             line.action = Action::Press;
         } else if (action == "release") {
@@ -163,7 +187,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         } else if (action == "wait") {
             line.action = Action::Wait;
         } else {
-            error = where + "unknown action '" + w[1] + "' (press, release, tap, wait or quit)";
+            error = where + "unknown action '" + w[1] + "' (press, release, tap, wait, clock, give or quit)";
             return false;
         }
         const std::string kind = w.size() > 2 ? Lower(w[2]) : "";
@@ -315,6 +339,12 @@ bool ScriptPlayer::Run(engine::World& world, const ScriptLine& line) {
         case Action::Clock:
             engine::WallClock::Set(engine::WallClock::NowSeconds() + line.clockStep);
             return true;
+        case Action::Give: {
+            game::PlayerData& profile = game::PlayerData::Instance();
+            profile.AddItemNum(static_cast<game::PlayerData::ItemType>(line.code), line.amount);
+            if (!profile.SaveData()) return Fail(line, "the profile could not be saved");
+            return true;
+        }
         case Action::Press:
         case Action::Tap:
         case Action::Release:

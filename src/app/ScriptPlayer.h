@@ -9,7 +9,8 @@
 // after a wait: after it was met). ACTION is press / release / tap with KIND key, pad or button
 // (a UI button pressed through the real hit test at its centre), wait with KIND box, button,
 // node, racing or result, clock with a step ("+25h", "-3h", "+90m", "+30s": the wall clock moves
-// on or back by it), or quit. Lines run in order, each in the first frame at or after its time.
+// on or back by it), give with a profile item and a count ("give ColorEgg 10": the profile gets
+// them and is saved), or quit. Lines run in order, each in the first frame at or after its time.
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ class World;
 namespace app {
 
 struct ScriptLine {
-    enum class Action { Press, Release, Tap, Wait, Clock, Quit };
+    enum class Action { Press, Release, Tap, Wait, Clock, Give, Quit };
     enum class Kind { None, Key, Pad, Button, Box, Top, Node, Racing, Result };
 
     int lineNumber = 0;
@@ -37,6 +38,8 @@ struct ScriptLine {
     int code = 0;
     // The wall clock's step of a clock line, seconds.
     double clockStep = 0.0;
+    // How many of the item (`code`, a profile item type) a give line adds.
+    int amount = 0;
 
     // The line as a person would read it back ("line 4: wait box GameRank").
     std::string Describe() const;

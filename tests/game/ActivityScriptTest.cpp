@@ -161,4 +161,60 @@ TEST_F(ActivityScriptTest, TheCampaignClaimsLevelFivesRedPacketOnItsWay) {
     EXPECT_EQ(profile.GetClearanceRedAlreadyIsGet(1), 0);
 }
 
+// A give line hands a fresh profile eggs (the road has none while the prize server is off), so a
+// script can buy a prize and see the award box.
+TEST_F(ActivityScriptTest, AGiveLineHandsTheProfileEggsThatBuyAPrize) {
+    const std::string script = Write("give.script", R"(0     wait button MainInterfaceStartGameGuideBtn  # a new player's first step, taken
++0.3  tap button MainInterfaceStartGameGuideBtn
++0    wait top LevelInfo
++0.5  tap key Escape
++0    wait top LevelSelect
++0.5  tap key Escape
++0    wait top MainInterface
++0    give ColorEgg 12
++0    wait button ActivityButton
++0.5  tap button ActivityButton
++0    wait button ActivityEnterBtn2
++0.3  tap button ActivityEnterBtn2
++0    wait button ExchangeBuyBtn1
++0.3  tap button ExchangeBuyBtn1
++0    wait top AwardItemBox
++0    wait button AwardSureBtn
++0.3  tap button AwardSureBtn
++0    wait top ExchangeActivity
++0.3  quit
+)");
+    const std::string data = (dir / "give").string();
+    gametest::ProgramRun run = gametest::RunProgram({"--headless", "--script", script, "--data-dir", data,
+                                                     "--now", "2027-01-02T10:00:00", "--max-seconds", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    game::PlayerData& profile = gametest::LoadProfileFrom(data);
+    EXPECT_EQ(profile.GetItemNum(Item::ColorEgg), 2);
+    EXPECT_EQ(profile.GetItemNum(Item::Coin), 1500);
+    game::PlayerData::ResetInstance();
+    game::ExchangeActivityData::ResetInstance();
+}
+
+TEST_F(ActivityScriptTest, ABadGiveLineIsRefusedBeforeTheGameStarts) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"+0 give Marbles 3", "give takes a profile item and a count"},
+        {"+0 give ColorEgg", "give takes a profile item and a count"},
+        {"+0 give ColorEgg 0", "give's count is a whole number from 1 to 1000000, not '0'"},
+        {"+0 give ColorEgg 2.5", "give's count is a whole number from 1 to 1000000, not '2.5'"},
+        {"+0 give Coin -5", "give's count is a whole number from 1 to 1000000, not '-5'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string script =
+            Write("bad.script", std::string("0 wait top MainInterface\n") + c.line + "\n");
+        gametest::ProgramRun run =
+            gametest::RunProgram({"--headless", "--script", script, "--data-dir", (dir / "bad").string()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(std::string("script line 2: ") + c.message), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
