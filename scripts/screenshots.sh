@@ -78,8 +78,10 @@ HERO=101
 
 # The tutorial's steps, one picture each: name, profile stage (the races a campaign plays first
 # from a fresh profile: 0 fresh, 1 level 1 passed, 2 level 2 passed, 3 level 3 passed), the race
-# (0: the script starts on the main menu), seed, frame limit. The script is
-# docs/shots/guide-NAME.script; the autopilot drives, the script presses the copies.
+# (0: the script starts on the main menu), seed, frame limit, and who drives (the autopilot unless
+# the row says casual, the late-reacting driver that runs out of time against the clock, or idle,
+# nobody). The script is
+# docs/shots/guide-NAME.script; the script presses the copies.
 GUIDE_TABLE="
 start     0  0  3  600
 left      0  1  3  1500
@@ -95,6 +97,7 @@ refit     2  0  3  1200
 leftrole  3  0  3  600
 race5     3  0  3  900
 info4     3  0  3  1200
+knockout  1  4  1  6000  casual
 "
 
 # Copies the rectangle X Y W H of a PNG into another PNG (the game writes 8-bit RGB or RGBA).
@@ -204,17 +207,19 @@ prepare_stage() {
     fi
 }
 
-# One tutorial picture: NAME STAGE RACE SEED LIMIT WIDTH HEIGHT.
+# One tutorial picture: NAME STAGE RACE SEED LIMIT DRIVER WIDTH HEIGHT.
 take_guide() {
-    local name=$1 stage=$2 level=$3 seed=$4 limit=$5 width=$6 height=$7
+    local name=$1 stage=$2 level=$3 seed=$4 limit=$5 driver=$6 width=$7 height=$8
     local label="guide-$name-${width}x${height}"
     local file="$OUTDIR/$label.png" log="$OUTDIR/$label.log" data
     data=$(mktemp -d)
     cp -r "$STAGES/$stage/." "$data/"
-    local race=()
+    local race=() pilot=(--autopilot)
     if ((level > 0)); then race=(--race "$level" --hero "$HERO"); fi
+    if [[ $driver == idle ]]; then pilot=(); fi
+    if [[ $driver == casual ]]; then pilot=(--autopilot --casual); fi
     if ! SDL_VIDEODRIVER=offscreen "$PROGRAM" --screenshot "$file" --frames "$limit" --width "$width" \
-        --height "$height" "${race[@]}" --tutorial --autopilot --seed "$seed" --data-dir "$data" \
+        --height "$height" "${race[@]}" --tutorial "${pilot[@]}" --seed "$seed" --data-dir "$data" \
         --script "$SCRIPTS/guide-$name.script" --now "$NOW" --dev >"$log" 2>&1; then
         echo "FAILED  $file (see $log)"
         rm -rf "$data"
@@ -251,12 +256,12 @@ while ((${#pids[@]} > 0)); do reap; done
 # The tutorial's pictures (GUIDE=0 leaves them out).
 if [[ ${GUIDE:-1} != 0 ]]; then
     for stage in 0 1 2 3; do prepare_stage "$stage" || status=1; done
-    while read -r name stage level seed limit; do
+    while read -r name stage level seed limit driver; do
         [[ -z $name ]] && continue
         if [[ -n ${SHOTS:-} && " $SHOTS " != *" guide-$name "* ]]; then continue; fi
         for size in $SIZES; do
             while ((${#pids[@]} >= JOBS)); do reap; done
-            take_guide "$name" "$stage" "$level" "$seed" "$limit" "${size%x*}" "${size#*x}" &
+            take_guide "$name" "$stage" "$level" "$seed" "$limit" "${driver:-auto}" "${size%x*}" "${size#*x}" &
             pids+=($!)
         done
     done <<<"$GUIDE_TABLE"
