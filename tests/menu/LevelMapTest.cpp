@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -95,6 +97,25 @@ TEST_F(LevelMap, ANewPlayerSeesLevelOneNextAndItsInfoOpensByItself) {
     map()->Back();
     EXPECT_EQ(boxes()->curBoxType, UISceneModuleType::MainInterface);
     EXPECT_FALSE(map()->node()->activeSelf());
+}
+
+// The first zone's name, at the map's left end, is wholly on screen at the sizes players use
+// (it stood half off the left edge).
+TEST_F(LevelMap, TheFirstZonesNameIsWhollyOnScreen) {
+    Boot();
+    boxes()->ShowModule(UISceneModuleType::LevelSelect);
+    engine::Node* zone = map()->RoadItemContainer->Find("Zone1");
+    ASSERT_NE(zone, nullptr);
+    const auto* title = zone->Find("ZoneTitle")->GetComponent<engine::UILabel>();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        game.Frames(2);
+        const auto corners = title->ScreenCorners();
+        EXPECT_GE(corners[0].x, 0.f);
+        EXPECT_LE(corners[2].x, static_cast<float>(w));
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(LevelMap, TheFocusStartsOnTheLevelToPlayNextWalksTheRoadAndEnterOpensItsInfo) {

@@ -37,8 +37,9 @@ constexpr float kRoadOverlap = 10.f;
 // The theme zones behind the road: their height, and how far the first and last reach out.
 constexpr float kZoneHeight = 560.f;
 constexpr float kZoneMargin = 600.f;
-// The first zone's name stands this far left of the first button.
-constexpr float kFirstSignOffset = 190.f;
+// The first zone's name stands this far left of the first button (near enough that it is wholly
+// on screen at the map's left end).
+constexpr float kFirstSignOffset = 120.f;
 
 void Play(AudioManger::SoundName sound) {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(sound);
