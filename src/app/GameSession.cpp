@@ -134,6 +134,8 @@ int GameSession::Prepare() {
     wallStart_ = std::chrono::steady_clock::now();
     game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
+    // The headless game draws nothing, so the looks only pictures need are left out.
+    engine::Application::drawsFrames = kind_ != SessionKind::Headless;
     engine::Log::SetConsole(opts_.dev);
     // Stopping signals let the run clean up (a temporary profile folder included). The player's
     // window leaves SDL's own handlers, which turn them into the window's quit (the profile is

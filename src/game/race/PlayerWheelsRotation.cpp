@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/race/CarMove.h"
@@ -23,6 +24,8 @@ void PlayerWheelsRotation::FixedUpdate() {
     rotateY = engine::math::Lerp(0.f, runCar->yMaxRotate * rotateYPercent, dt * rotateDeltaY);
     // A wheel at rest keeps its pose; setting it again would only dirty the transforms below.
     if (rotateX == appliedX_ && rotateY == appliedY_) return;
+    // The spin is only seen: a run that draws nothing leaves the wheel as it is.
+    if (!engine::Application::drawsFrames) return;
     appliedX_ = rotateX;
     appliedY_ = rotateY;
     // Euler angles (rotateX, rotateY, 0): the steer about y times the spin about x, multiplied
