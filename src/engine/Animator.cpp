@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -249,7 +250,8 @@ void Animator::Update() {
     else
         time_ = std::max(time_, 1.f);  // a state without length is over at once
     EvaluateTransitions();
-    ApplyPose();
+    // A pose only moves what is seen; a run that draws nothing keeps the states and their events.
+    if (Application::drawsFrames) ApplyPose();
 }
 
 }  // namespace engine

@@ -4,8 +4,7 @@
 
 namespace engine {
 namespace {
-// Cell coordinates stay within 21 bits each so that three pack into one key.
-constexpr int kReach = (1 << 20) - 1;
+constexpr int kReach = PhysicsGrid::kReach;
 
 int CellOf(float v, float inverseCell) {
     // Clamped first so the cast is defined; then rounded down by hand, which is much cheaper
@@ -23,11 +22,6 @@ int64_t PhysicsGrid::Range::Count() const {
 
 PhysicsGrid::PhysicsGrid(float cellSize, float cellHeight)
     : inverseCell_(1.f / cellSize), inverseHeight_(1.f / cellHeight) {}
-
-uint64_t PhysicsGrid::Key(int x, int y, int z) {
-    auto part = [](int v) { return static_cast<uint64_t>(v + kReach) & 0x1FFFFFu; };
-    return part(x) | (part(y) << 21) | (part(z) << 42);
-}
 
 PhysicsGrid::Range PhysicsGrid::RangeOf(const Aabb& box) const {
     Range r;

@@ -14,6 +14,9 @@ namespace engine {
 
 class PhysicsGrid {
   public:
+    // Cell coordinates stay within ±kReach (21 bits each) so that three pack into one key.
+    static constexpr int kReach = (1 << 20) - 1;
+
     // The block of cells a box covers, inclusive.
     struct Range {
         int x0 = 0, y0 = 0, z0 = 0;
@@ -40,7 +43,10 @@ class PhysicsGrid {
     int CellCount() const { return static_cast<int>(cells_.size()) - emptyCells_; }
 
   private:
-    static uint64_t Key(int x, int y, int z);
+    static uint64_t Key(int x, int y, int z) {
+        auto part = [](int v) { return static_cast<uint64_t>(v + kReach) & 0x1FFFFFu; };
+        return part(x) | (part(y) << 21) | (part(z) << 42);
+    }
     void DropEmptyCells();
 
     float inverseCell_;
