@@ -12,6 +12,8 @@ namespace game {
 
 void PlayerWheelsRotation::Awake() {
     mTran = node();
+    // The spin is only seen: in a run that draws nothing the wheel is not stepped at all.
+    if (!engine::Application::drawsFrames) SetEnabled(false);
 }
 
 void PlayerWheelsRotation::FixedUpdate() {
@@ -24,8 +26,6 @@ void PlayerWheelsRotation::FixedUpdate() {
     rotateY = engine::math::Lerp(0.f, runCar->yMaxRotate * rotateYPercent, dt * rotateDeltaY);
     // A wheel at rest keeps its pose; setting it again would only dirty the transforms below.
     if (rotateX == appliedX_ && rotateY == appliedY_) return;
-    // The spin is only seen: a run that draws nothing leaves the wheel as it is.
-    if (!engine::Application::drawsFrames) return;
     appliedX_ = rotateX;
     appliedY_ = rotateY;
     // Euler angles (rotateX, rotateY, 0): the steer about y times the spin about x, multiplied
