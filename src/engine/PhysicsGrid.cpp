@@ -34,11 +34,42 @@ PhysicsGrid::Range PhysicsGrid::RangeOf(const Aabb& box) const {
     return r;
 }
 
+uint32_t PhysicsGrid::FindCell(uint64_t key) const {
+    if (slots_.empty()) return kNoCell;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.cell == kNoCell || slot.key == key) return slot.cell;
+    }
+}
+
+std::vector<int>& PhysicsGrid::CellFor(uint64_t key) {
+    if ((cellKeys_.size() + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
+    const size_t mask = slots_.size() - 1;
+    size_t i = SlotOf(key);
+    for (; slots_[i].cell != kNoCell; i = (i + 1) & mask)
+        if (slots_[i].key == key) return cellIds_[slots_[i].cell];
+    slots_[i] = {key, static_cast<uint32_t>(cellIds_.size())};
+    cellKeys_.push_back(key);
+    return cellIds_.emplace_back();
+}
+
+void PhysicsGrid::Rehash(size_t slotCount) {
+    slots_.assign(slotCount, Slot{});
+    shift_ = 64 - __builtin_ctzll(slotCount);
+    const size_t mask = slotCount - 1;
+    for (size_t c = 0; c < cellKeys_.size(); ++c) {
+        size_t i = SlotOf(cellKeys_[c]);
+        while (slots_[i].cell != kNoCell) i = (i + 1) & mask;
+        slots_[i] = {cellKeys_[c], static_cast<uint32_t>(c)};
+    }
+}
+
 void PhysicsGrid::Insert(int id, const Range& range) {
     for (int x = range.x0; x <= range.x1; ++x)
         for (int y = range.y0; y <= range.y1; ++y)
             for (int z = range.z0; z <= range.z1; ++z) {
-                auto& ids = cells_[Key(x, y, z)];
+                auto& ids = CellFor(Key(x, y, z));
                 if (ids.empty() && ids.capacity() > 0) --emptyCells_;
                 ids.push_back(id);
             }
@@ -48,9 +79,9 @@ void PhysicsGrid::Remove(int id, const Range& range) {
     for (int x = range.x0; x <= range.x1; ++x)
         for (int y = range.y0; y <= range.y1; ++y)
             for (int z = range.z0; z <= range.z1; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                auto& ids = it->second;
+                const uint32_t cell = FindCell(Key(x, y, z));
+                if (cell == kNoCell) continue;
+                auto& ids = cellIds_[cell];
                 auto pos = std::find(ids.begin(), ids.end(), id);
                 if (pos != ids.end()) {
                     *pos = ids.back();
@@ -58,18 +89,26 @@ void PhysicsGrid::Remove(int id, const Range& range) {
                 }
                 if (ids.empty()) ++emptyCells_;
             }
-    if (emptyCells_ > 256 && emptyCells_ * 2 > static_cast<int>(cells_.size())) DropEmptyCells();
+    if (emptyCells_ > 256 && emptyCells_ * 2 > static_cast<int>(cellIds_.size())) DropEmptyCells();
 }
 
 void PhysicsGrid::DropEmptyCells() {
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        if (it->second.empty()) {
-            it = cells_.erase(it);
-        } else {
-            ++it;
+    size_t kept = 0;
+    for (size_t c = 0; c < cellIds_.size(); ++c) {
+        if (cellIds_[c].empty()) continue;
+        if (kept != c) {
+            cellIds_[kept] = std::move(cellIds_[c]);
+            cellKeys_[kept] = cellKeys_[c];
         }
+        ++kept;
     }
+    cellIds_.resize(kept);
+    cellKeys_.resize(kept);
     emptyCells_ = 0;
+    // Keep the table at most half full, at the size the cells left need.
+    size_t slotCount = 64;
+    while (slotCount < kept * 2 + 2) slotCount *= 2;
+    Rehash(slotCount);
 }
 
 }  // namespace engine

@@ -445,8 +445,11 @@ void World::RunPendingStarts() {
     for (size_t i = NextFlagged(0, registry_.size(), kUnstarted); i < registry_.size();
          i = NextFlagged(i + 1, registry_.size(), kUnstarted)) {
         Component* c = registry_[i];
-        if (!c || c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
+        // Whatever happens now, the flag has done its work: a component that is inactive or
+        // disabled here is noted again when it is enabled, so it is not looked at on every pass.
         SetFlags(i, static_cast<uint8_t>(registryFlags_[i] & ~kUnstarted));
+        if (c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
