@@ -355,7 +355,8 @@ bool Http::CheckAddress(const std::string& url, std::string* why) {
     if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')))
         return refuse("the address is malformed");
     CURLU* u = curl_url();
-    if (!u) return refuse("out of memory");
+    // Null when the library could not be loaded (the log says why) or, in theory, out of memory.
+    if (!u) return refuse("the web client could not start");
     bool ok = false;
     char* scheme = nullptr;
     char* host = nullptr;
