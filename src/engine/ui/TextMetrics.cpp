@@ -377,15 +377,31 @@ TextLayout TextMetrics::Layout(std::string_view utf8, float size, TextAlignment 
     for (const auto& l : lines) {
         TextLine line;
         line.text = EncodeUtf8(l);
+        line.glyphs.reserve(l.size());
         float pen = 0.f;
+        // Each character's glyph is looked up once; the sums are those of Kerning and Advance.
+        const Impl::Glyph* previous = nullptr;
         for (size_t i = 0; i < l.size(); ++i) {
-            if (i > 0) pen += kern(l[i - 1], l[i]);
             GlyphPlacement g;
             g.codepoint = l[i];
-            g.glyphIndex = GlyphIndex(l[i]);
-            g.font = GlyphFont(l[i]);
-            g.x = pen;
-            g.advance = advance(l[i]);
+            if (impl_->loaded()) {
+                const Impl::Glyph& glyph = impl_->Lookup(l[i]);
+                if (i > 0)
+                    pen += previous->font != glyph.font
+                               ? 0.f
+                               : impl_->Kern(*previous, glyph) * FontScale(size, previous->font);
+                g.glyphIndex = glyph.index;
+                g.font = glyph.font;
+                g.x = pen;
+                g.advance = glyph.advance * FontScale(size, glyph.font);
+                previous = &glyph;
+            } else {
+                if (i > 0) pen += kern(l[i - 1], l[i]);
+                g.glyphIndex = 0;
+                g.font = kMainFont;
+                g.x = pen;
+                g.advance = advance(l[i]);
+            }
             pen += g.advance;
             line.glyphs.push_back(g);
         }
