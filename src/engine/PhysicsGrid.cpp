@@ -34,15 +34,6 @@ PhysicsGrid::Range PhysicsGrid::RangeOf(const Aabb& box) const {
     return r;
 }
 
-uint32_t PhysicsGrid::FindCell(uint64_t key) const {
-    if (slots_.empty()) return kNoCell;
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = SlotOf(key);; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.cell == kNoCell || slot.key == key) return slot.cell;
-    }
-}
-
 std::vector<int>& PhysicsGrid::CellFor(uint64_t key) {
     if ((cellKeys_.size() + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
     const size_t mask = slots_.size() - 1;

@@ -47,7 +47,14 @@ class PhysicsGrid {
         return part(x) | (part(y) << 21) | (part(z) << 42);
     }
     // The place of the cell with `key` in cellIds_, or kNoCell.
-    uint32_t FindCell(uint64_t key) const;
+    uint32_t FindCell(uint64_t key) const {
+        if (slots_.empty()) return kNoCell;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = SlotOf(key);; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.cell == kNoCell || slot.key == key) return slot.cell;
+        }
+    }
     // The ids of the cell with `key`, adding the cell when it is new.
     std::vector<int>& CellFor(uint64_t key);
     // Rebuilds the table with `slotCount` slots (a power of two) for the cells there are.
