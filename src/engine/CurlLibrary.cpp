@@ -41,9 +41,43 @@ F* Symbol(const char* name) {
     return reinterpret_cast<F*>(symbol);
 }
 
+// An option's value, whatever its type, as the one word libcurl reads it from: a long, a
+// curl_off_t, an object, blob or function pointer. Each is passed on as what it was.
+struct OptionValue {
+    enum Kind { Long, OffT, Pointer, Function } kind = Long;
+    long asLong = 0;
+    curl_off_t asOffT = 0;
+    void* asPointer = nullptr;
+    void (*asFunction)() = nullptr;
+};
+
+OptionValue ReadOption(CURLoption option, va_list& args) {
+    OptionValue v;
+    if (option < CURLOPTTYPE_OBJECTPOINT) {
+        v.kind = OptionValue::Long;
+        v.asLong = va_arg(args, long);
+    } else if (option >= CURLOPTTYPE_FUNCTIONPOINT && option < CURLOPTTYPE_OFF_T) {
+        v.kind = OptionValue::Function;
+        v.asFunction = va_arg(args, void (*)());
+    } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
+        v.kind = OptionValue::OffT;
+        v.asOffT = va_arg(args, curl_off_t);
+    } else {
+        v.kind = OptionValue::Pointer;
+        v.asPointer = va_arg(args, void*);
+    }
+    return v;
+}
+
 #define MR_CURL_FUNCTION(name) static auto* const fn = Symbol<decltype(::name)>(#name)
 
 }  // namespace
+
+// libcurl's own signatures end their named parameters with an enum (CURLoption, CURLINFO), which
+// clang warns about for va_start; the enums are int-sized, and libcurl reads them the same way.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 
 // curl.h wraps curl_easy_setopt and curl_easy_getinfo in type-checking macros under GCC.
 #undef curl_easy_setopt
@@ -74,24 +108,23 @@ void curl_easy_cleanup(CURL* curl) {
 CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     MR_CURL_FUNCTION(curl_easy_setopt);
     if (!fn) return CURLE_FAILED_INIT;
-    // The option's number says the type of its value, as libcurl itself reads it.
+    // The option's number says the type of its value, as libcurl itself reads it: a long, an
+    // object pointer, a function pointer, a curl_off_t, or a blob's pointer.
     va_list args;
     va_start(args, option);
-    CURLcode result;
-    if (option < CURLOPTTYPE_OBJECTPOINT) {
-        result = fn(curl, option, va_arg(args, long));
-    } else if (option < CURLOPTTYPE_FUNCTIONPOINT) {
-        result = fn(curl, option, va_arg(args, void*));
-    } else if (option < CURLOPTTYPE_OFF_T) {
-        using AnyFunction = void (*)();
-        result = fn(curl, option, va_arg(args, AnyFunction));
-    } else if (option < CURLOPTTYPE_BLOB) {
-        result = fn(curl, option, va_arg(args, curl_off_t));
-    } else {
-        result = fn(curl, option, va_arg(args, void*));
-    }
+    const OptionValue v = ReadOption(option, args);
     va_end(args);
-    return result;
+    switch (v.kind) {
+        case OptionValue::Long:
+            return fn(curl, option, v.asLong);
+        case OptionValue::OffT:
+            return fn(curl, option, v.asOffT);
+        case OptionValue::Function:
+            return fn(curl, option, v.asFunction);
+        case OptionValue::Pointer:
+            break;
+    }
+    return fn(curl, option, v.asPointer);
 }
 
 CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
@@ -100,9 +133,9 @@ CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
     // Every piece of information is written through a pointer.
     va_list args;
     va_start(args, info);
-    const CURLcode result = fn(curl, info, va_arg(args, void*));
+    void* out = va_arg(args, void*);
     va_end(args);
-    return result;
+    return fn(curl, info, out);
 }
 
 const char* curl_easy_strerror(CURLcode code) {
