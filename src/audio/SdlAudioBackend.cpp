@@ -116,8 +116,10 @@ bool SdlAudioBackend::MixerReady() {
     if (error.empty()) {
         MixerOpened();
     } else {
-        // Every sound is dropped from here on; the game plays on in silence.
         engine::Log::Error("Audio: cannot open the mixer: " + error);
+        // From here on the voices keep time on the game clock, as with no device at all.
+        engine::Log::Warning("Audio: no sound device at all, the game plays silently");
+        silent_ = std::make_unique<engine::AudioNullBackend>();
     }
     return mixerOpen_;
 }
@@ -145,6 +147,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 std::string SdlAudioBackend::Name() const {
     // The switch may be running on its thread; it ends on the dummy driver or on none.
     if (switchPending_) return "SDL_mixer (dummy)";
+    if (silent_) return silent_->Name();
     const char* driver = SDL_GetCurrentAudioDriver();
     return std::string("SDL_mixer (") + (driver ? driver : "no driver") + ")";
 }
@@ -252,7 +255,7 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 }
 
 int SdlAudioBackend::Start(const engine::AudioItem& item, float volume) {
-    if (!MixerReady()) return 0;
+    if (!MixerReady()) return silent_ ? silent_->Start(item, volume) : 0;
     auto* chunk = static_cast<Mix_Chunk*>(Chunk(item));
     if (!chunk) return 0;
     int ch = FreeChannel();
@@ -272,6 +275,10 @@ int SdlAudioBackend::Start(const engine::AudioItem& item, float volume) {
 }
 
 void SdlAudioBackend::Stop(int voice, float fadeSeconds) {
+    if (silent_) {
+        silent_->Stop(voice, fadeSeconds);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     int ms = static_cast<int>(std::lround(std::max(0.f, fadeSeconds) * 1000.f));
@@ -288,6 +295,10 @@ void SdlAudioBackend::Stop(int voice, float fadeSeconds) {
 }
 
 void SdlAudioBackend::SetPaused(int voice, bool paused) {
+    if (silent_) {
+        silent_->SetPaused(voice, paused);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     if (paused) {
@@ -298,11 +309,16 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
+    if (silent_) {
+        silent_->SetVolume(voice, volume);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) {
+    if (silent_) return silent_->IsPlaying(voice);
     int ch = ChannelOf(voice);
     if (ch < 0) return false;
     if (Mix_Playing(ch)) return true;

@@ -30,8 +30,8 @@ class SdlAudioBackend : public engine::AudioBackend {
     static constexpr int kMaxChannels = 128;
 
     // Opens the sound device, falling back to SDL's silent "dummy" driver when there is no card
-    // (the switch runs beside the first frames, see Preload); when not even that works, every
-    // sound is dropped, with a log line.
+    // (the switch runs beside the first frames, see Preload); when not even that works, the
+    // voices keep time as the null back-end's do, with a log line.
     static std::unique_ptr<SdlAudioBackend> Open();
     ~SdlAudioBackend() override;
 
@@ -71,6 +71,8 @@ class SdlAudioBackend : public engine::AudioBackend {
     bool switchPending_ = false;
     std::thread switcher_;
     std::string switchError_;
+    // Stands in for the mixer when the switch failed.
+    std::unique_ptr<engine::AudioBackend> silent_;
     // The device plays mono 16-bit samples at the synthesiser's rate: chunks need no copy.
     bool plainPcm_ = false;
     // What the worker rendered and nobody has played yet: clip key → samples.
