@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
     // The software rasteriser's threads would each get a heap of their own, and every one of
     // them keeps the memory it freed: two heaps in all keep the window's peak about 10 MB lower.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of 128 kB and more always get pages of their own, handed back when freed. Left to
+    // itself, glibc raises that bar to the largest block freed so far (a sound's samples, a
+    // mesh's vertices at a load), and the memory of later blocks below it stays with the heap
+    // for good: the window's peak then lands anywhere from 158 to 174 MB from run to run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     app::Options opts;
     std::string error;

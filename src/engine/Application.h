@@ -17,6 +17,10 @@ struct Application {
     static inline bool quitRequested = false;
     // True while the window is minimised or the app is in the background.
     static inline bool isPaused = false;
+    // True while the picture waits on the clock with nothing on it moving (a loading screen
+    // that has finished its progress run): a frame may run long then without delaying anything,
+    // and the renderer readies programs it will need soon.
+    static inline bool framesToSpare = false;
     // "Linux", later "Android".
     static inline std::string platform = "Linux";
 

@@ -25,6 +25,7 @@ void ResetProcessState() {
     engine::UIEventSystem::Instance().Reset();
     engine::Application::quitRequested = false;
     engine::Application::drawsFrames = true;
+    engine::Application::framesToSpare = false;
     GlobalConst::Reset();
     QualitySetting::ClearOverride();
     QualitySetting::ClearDeviceInfo();
