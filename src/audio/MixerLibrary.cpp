@@ -78,6 +78,16 @@ Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc) {
     return nullptr;
 }
 
+int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) {
+    static auto* const fn = Symbol<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
+    return fn ? fn(frequency, format, channels) : 0;  // 0: not open, as SDL_mixer says before an open
+}
+
+Mix_Chunk* Mix_QuickLoad_RAW(Uint8* mem, Uint32 len) {
+    static auto* const fn = Symbol<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
+    return fn ? fn(mem, len) : nullptr;
+}
+
 void Mix_FreeChunk(Mix_Chunk* chunk) {
     static auto* const fn = Symbol<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
     if (fn) fn(chunk);
