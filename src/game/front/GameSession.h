@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/RaceWatcher.h"
+#include "game/front/FrontOptions.h"
+#include "game/front/GameFront.h"
+#include "game/front/RaceWatcher.h"
 
 namespace engine {
 class World;
 }  // namespace engine
 
-namespace app {
+namespace game {
 
 class BoxPilot;
 class CampaignPilot;
@@ -31,22 +32,9 @@ class NoticeBox;
 class ScriptPlayer;
 class TempProfile;
 
-// Which front end runs the session.
-enum class SessionKind {
-    // No window, no sound device, simulated clock; ends when the race (or the script) is done.
-    Headless,
-    // The player's window: real clock, sound device, the player's own profile; ends when the
-    // game quits or the window closes.
-    Window,
-    // Frames drawn offscreen on the simulated clock into a picture; a throw-away profile.
-    Screenshot,
-    // A window running an autopiloted race back to back for frame timings; a throw-away profile.
-    Bench,
-};
-
 class GameSession {
   public:
-    GameSession(const Options& opts, SessionKind kind);
+    GameSession(const FrontOptions& opts, SessionKind kind, FrontPlatform platform);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -121,9 +109,13 @@ class GameSession {
     std::string SoakSummary(bool ok) const;
     std::string CampaignSummary() const;
     double WallSeconds() const;
+    // What stops the run, and the lines it ends with, handed to the platform.
+    void Problem(const std::string& text) const;
+    void Line(const std::string& text) const;
 
-    const Options& opts_;
+    const FrontOptions& opts_;
     SessionKind kind_;
+    FrontPlatform platform_;
     // A race is chosen once the menu is up.
     bool game_ = false;
     int rc_ = 0;
@@ -155,4 +147,4 @@ class GameSession {
     std::chrono::steady_clock::time_point wallStart_;
 };
 
-}  // namespace app
+}  // namespace game
