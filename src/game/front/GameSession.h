@@ -4,10 +4,11 @@
 // profile as the level box would (the one asked for on the command line, or the highest level the
 // profile has unlocked) and loads the race scene through the loading screen; the countdown, the
 // race and the end boxes run as they do for a player (pressed by the player, by the script, or by
-// a box pilot that presses Enter on each end box), and one JSON line is printed when the score
-// screen has credited the rewards. A soak runs many such races in one process. The front ends
-// differ only in how frames are run and shown: headless on the simulated clock, in a window on
-// the real clock, or offscreen into a picture.
+// a box pilot that presses Enter on each end box), and one JSON line is handed to the platform
+// (FrontPlatform::result) when the score screen has credited the rewards. A soak runs many such
+// races in one process. The front ends reach it through GameFront and differ only in how frames
+// are run and shown: headless on the simulated clock, in a window on the real clock, or
+// offscreen into a picture.
 
 #include <chrono>
 #include <cstdint>
@@ -40,7 +41,7 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
 
     // Prepares the data directory, the seed, the script, the sound back-end and the world with
-    // its scenes; 0, or the exit code to leave with (the reason is printed).
+    // its scenes; 0, or the exit code to leave with (the reason goes to the platform's problem).
     int Prepare();
     // Loads the menu scene: the game starts as on the device. Front ends with a graphics device
     // call it once the device has been described to the game.
@@ -50,7 +51,7 @@ class GameSession {
     // After each frame: watches the race, chooses the race once the menu is up and reports
     // results. False: stop now.
     bool AfterFrame();
-    // Prints what the run ends with (the soak summary, a frames line) and returns the exit code.
+    // Hands out what the run ends with (the soak summary, a frames line); the exit code.
     int Finish(int framesRun);
     // Ends the game: the world goes (writing the profile as it does), then the profile, the
     // back-ends and a temporary profile folder. The destructor does it too.
@@ -69,7 +70,7 @@ class GameSession {
     bool RaceInView() const;
     // The race itself runs: past the countdown, not paused and not yet over.
     bool Racing() const;
-    // Results printed so far.
+    // Results handed out so far.
     int results() const { return results_; }
     // The menu scene is up with its boxes and the loading screen has gone: a player can press.
     bool MenuReady() const;
@@ -92,7 +93,7 @@ class GameSession {
     // Whether this run plays the tutorial: the menu path does; a race started from the command
     // line (and a picture or benchmark run) does only with --tutorial.
     bool PlaysTutorial() const;
-    // Checks and locks the data folder; false (with the line printed) when the game must not
+    // Checks and locks the data folder; false (with the problem handed out) when the game must not
     // start on it.
     bool TakeDataDirectory();
     bool ValidateChoice(std::string& error) const;
