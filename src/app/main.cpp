@@ -28,7 +28,7 @@ namespace {
 // `--check-content`: every broken reference of the installed tables on stderr; 1 when there is one.
 int CheckContent(const app::Options& opts) {
     engine::Log::SetConsole(opts.dev);
-    const game::ContentReport report = game::GameFront::CheckContent();
+    const game::ContentFindings report = game::GameFront::CheckContent();
     const std::vector<std::string>& problems = report.problems;
     for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf("content check of %s: %s\n", engine::Files::AssetDirectory().c_str(), report.summary.c_str());

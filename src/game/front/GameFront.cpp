@@ -78,9 +78,9 @@ bool GameFront::IsQualityName(const std::string& name) {
     return QualitySetting::ParseLevel(name, nullptr);
 }
 
-ContentReport GameFront::CheckContent() {
+ContentFindings GameFront::CheckContent() {
     const ContentTables tables = ContentTables::LoadShipped();
-    ContentReport report;
+    ContentFindings report;
     report.problems = ContentCheck::Run(tables);
     report.summary = ContentCheck::Summary(tables);
     return report;

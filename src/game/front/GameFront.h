@@ -39,7 +39,7 @@ struct FrontPlatform {
 };
 
 // What the content check found in the installed tables.
-struct ContentReport {
+struct ContentFindings {
     // One line per broken reference.
     std::vector<std::string> problems;
     // What was checked, in a few words.
@@ -93,7 +93,7 @@ class GameFront {
     // Whether `name` names a quality tier (high, middle, low).
     static bool IsQualityName(const std::string& name);
     // Checks that the installed tables fit together.
-    static ContentReport CheckContent();
+    static ContentFindings CheckContent();
     // The game's synthesised sounds, for the sound test.
     static std::shared_ptr<const engine::AudioBank> SoundBank();
 
