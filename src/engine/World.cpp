@@ -94,6 +94,19 @@ std::unique_ptr<Node> World::Detach(Node* node) {
     return nullptr;
 }
 
+// A component's end: OnDestroy once (only if it was awake), its routines and delayed calls
+// stopped first, then it leaves the per-frame lists.
+void World::Retire(Component* c) {
+    if (c->awakened_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->StopAllRoutines();
+        c->CancelInvoke();
+        c->OnDestroy();
+    }
+    c->destroyed_ = true;
+    Unregister(c);
+}
+
 void World::DestroyNow(Node* node) {
     // Disable first (OnDisable), then OnDestroy on every awake component, then free.
     node->pendingDestroy_ = true;
@@ -102,14 +115,7 @@ void World::DestroyNow(Node* node) {
     node->CollectComponents(all);
     for (Component* c : all) {
         c->pendingDestroy_ = true;
-        if (c->awakened_ && !c->destroyed_) {
-            c->destroyed_ = true;
-            c->StopAllRoutines();
-            c->CancelInvoke();
-            c->OnDestroy();
-        }
-        c->destroyed_ = true;
-        Unregister(c);
+        Retire(c);
     }
     std::vector<Node*> subtree{node};
     for (size_t i = 0; i < subtree.size(); ++i)
@@ -128,14 +134,7 @@ void World::DestroyComponentNow(Component* c) {
         c->StopAllRoutines();
         c->OnDisable();
     }
-    if (c->awakened_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        c->StopAllRoutines();
-        c->CancelInvoke();
-        c->OnDestroy();
-    }
-    c->destroyed_ = true;
-    Unregister(c);
+    Retire(c);
     Node* n = c->node_;
     auto& list = n->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {

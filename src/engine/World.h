@@ -126,6 +126,7 @@ class World {
     void RunPendingStarts();
     void FlushDestroys();
     void Compact();
+    void Retire(Component* c);
     void DestroyNow(Node* node);
     void DestroyComponentNow(Component* c);
     std::unique_ptr<Node> Detach(Node* node);

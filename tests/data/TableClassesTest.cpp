@@ -14,6 +14,7 @@
 #include "game/data/RoadData.h"
 #include "game/data/TurnplateData.h"
 #include "game/data/WuJingConfigData.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 
 namespace game {
@@ -24,7 +25,7 @@ std::string ModelTable() {
     std::string text = "Id,RunSpeed,Acceleration,ShapeTime,MaxLevel,IsUse,UpgradeCostType,UpgradeCost\r\n";
     for (int type = 1; type <= 5; ++type) {
         for (int level = 1; level <= 5; ++level) {
-            int id = type * 100 + level;
+            int id = game::IDTool::MakeModelId(type, level);
             bool use = level == 1 && (type == 1 || type == 2 || type == 4);
             text += std::to_string(id) + "," + std::to_string(id) + "," + std::to_string(id) + ".5," +
                     std::to_string(level) + ",5," + (use ? "True" : "False") + "," +

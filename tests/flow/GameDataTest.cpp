@@ -15,6 +15,7 @@
 #include "game/data/ModelData.h"
 #include "game/data/PropConfigData.h"
 #include "game/data/RewardData.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
@@ -41,7 +42,8 @@ std::string ModelTable() {
     std::vector<std::string> rows = {"Id,Name,ShapeTime,SkillLevel"};
     for (int type = 1; type <= 6; ++type)
         for (int level = 1; level <= 5; ++level)
-            rows.push_back(std::to_string(type * 100 + level) + ",m," + std::to_string(8 + level) + ",3");
+            rows.push_back(std::to_string(game::IDTool::MakeModelId(type, level)) + ",m," +
+                           std::to_string(8 + level) + ",3");
     return Rows(rows);
 }
 
@@ -130,7 +132,7 @@ TEST_F(GameDataTest, DurationsComeFromThePropTableWithTheCharactersSkill) {
         expected.SpeedAddTime = 25.f;
         expected.AddCoinPecent = 1.f;
         expected.ShieldTime = 13.f;
-        expected.ShapeTime = static_cast<float>(8 + c.modelId % 100);
+        expected.ShapeTime = static_cast<float>(8 + game::IDTool::GetModelLevel(c.modelId));
         expected.MissileVertigoTime = 115.f;
         expected.MushroomVertigoTime = 117.f;
         expected.GlovesVertigoTime = 120.f;

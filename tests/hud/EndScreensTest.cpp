@@ -78,7 +78,7 @@ TEST(ScoreScreen, WinCreditsCoinsEggsFruitAndOnlyTheNewStarsOnce) {
     EXPECT_EQ(Text(box->textLevelCoinCount), "41");
     EXPECT_EQ(Text(box->textLevelScoreCount), "Rank 2");
     EXPECT_EQ(box->titleSprite->spriteName, "text_crosslevel");
-    EXPECT_EQ(box->starRewards.size(), 2u);
+    EXPECT_EQ(box->CreditedStarRewards().size(), 2u);
     // Shown again, the box credits nothing more.
     box->Show();
     race.Step();

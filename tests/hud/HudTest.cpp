@@ -205,7 +205,7 @@ TEST(Hud, WithoutTheTutorialAnUnusedPropHoldsNothingUp) {
     dynamic_cast<game::PropControl*>(race.manager().propConList.front())
         ->GetProp(static_cast<int>(game::PropType::Missile));
     race.Seconds(10.5f);
-    EXPECT_FALSE(race.hud()->usePropGuideRaised);
+    EXPECT_FALSE(race.hud()->UsePropGuideRaised());
     EXPECT_FALSE(race.data().IsPause());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LookScene.h"
+#include "ProcessReset.h"
 #include "TestOutput.h"
 #include "engine/Node.h"
 #include "engine/PrefabRegistry.h"
@@ -215,16 +216,14 @@ class SpriteGallery : public ::testing::Test {
     static constexpr const char* kGround = "sprite_gallery_ground";
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Screen::SetSize(kWidth, kHeight);
-        engine::UIEventSystem::Instance().Reset();
+        testprocess::ResetUi(kWidth, kHeight);
         engine::SpriteShape ground;
         engine::ShapeLayer l;
         l.fill = l.fillBottom = Vec4(0.42f, 0.45f, 0.52f, 1.f);
         ground.layers.push_back(l);
         SpriteLibrary::Instance().Register(kGround, ground);
     }
-    void TearDown() override { engine::UIEventSystem::Instance().Reset(); }
+    void TearDown() override { testprocess::ResetUi(); }
 
     // The widget size of a sprite in its cell, at its designed aspect.
     static Vec2 CellSize(const engine::SpriteShape& shape) {

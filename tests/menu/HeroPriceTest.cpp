@@ -8,9 +8,9 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/menu/IDTool.h"
 #include "game/menu/KestranZhaohuanControllor.h"
 #include "game/menu/ToolController.h"
+#include "game/profile/IDTool.h"
 #include "menu/MenuTestSupport.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/SettingControllor.h"
 #include "game/profile/DateTimeText.h"
+#include "game/profile/IDTool.h"
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
 #include "game/sound/AudioManger.h"
@@ -118,7 +119,8 @@ TEST_F(MainMenuTest, NameLevelAndTheDescriptionByLines) {
     Boot();
     const int id = menu()->FrontModelId();
     const game::ModelData& models = game::ModelData::Instance();
-    EXPECT_EQ(menu()->NameText->text, models.GetName(id) + " Lvl" + std::to_string(id % 100));
+    EXPECT_EQ(menu()->NameText->text,
+              models.GetName(id) + " Lvl" + std::to_string(game::IDTool::GetModelLevel(id)));
     const std::string desc = models.GetDesc(id);
     EXPECT_EQ(menu()->DescText->text, MainInterfaceControllor::DescriptionLines(desc));
     EXPECT_EQ(std::count(menu()->DescText->text.begin(), menu()->DescText->text.end(), '\n'),
@@ -503,7 +505,7 @@ TEST_F(MainMenuTest, TheCarouselStartsAtTheSelectedHero) {
     profile().SetSelectedModel(301);
     Boot();
     EXPECT_EQ(menu()->modelIndex, 2);
-    EXPECT_EQ(menu()->FrontModelId() / 100, 3);
+    EXPECT_EQ(game::IDTool::GetModelType(menu()->FrontModelId()), 3);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/menu/UISceneBuilder.h"
 #include "game/models/HeroCarModels.h"
 #include "game/models/SpriteModels.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
@@ -54,11 +55,12 @@ inline std::vector<std::string> HeroRows(int type, const std::string& name,
     for (int level = 1; level <= 5; ++level) {
         const std::string& price = prices[static_cast<size_t>(level - 1)];
         const size_t colon = price.find(':');
-        rows.push_back(std::to_string(type * 100 + level) + "," + name + ",OrvaneKart,KestranOrvane," +
-                       price.substr(0, colon) + "," + price.substr(colon + 1) + ",head_orvane,role_orvane," +
-                       std::to_string(40 + level * 2) + ",0." + std::to_string(3 + level) + "," +
-                       std::to_string(5 + level) + "," + std::to_string(maxLevel) + "," +
-                       std::to_string(skillLevel) + ",Afterburner,skill_afterburner,Longer speed-ups.,True");
+        rows.push_back(std::to_string(game::IDTool::MakeModelId(type, level)) + "," + name +
+                       ",OrvaneKart,KestranOrvane," + price.substr(0, colon) + "," + price.substr(colon + 1) +
+                       ",head_orvane,role_orvane," + std::to_string(40 + level * 2) + ",0." +
+                       std::to_string(3 + level) + "," + std::to_string(5 + level) + "," +
+                       std::to_string(maxLevel) + "," + std::to_string(skillLevel) +
+                       ",Afterburner,skill_afterburner,Longer speed-ups.,True");
     }
     return rows;
 }

@@ -8,6 +8,7 @@
 #include "game/data/GameLevelData.h"
 #include "game/data/RoadData.h"
 #include "game/data/WuJingScenepathData.h"
+#include "game/profile/IDTool.h"
 #include "game/track/RoadPathManager.h"
 #include "race/RaceDriver.h"
 
@@ -48,7 +49,7 @@ TEST(ContentRaceTest, EveryShippedLevelRunsToItsEndWithTheDriver) {
         racetest::DriverOptions o;
         o.level = std::stoi(id);
         // Each level with another hero, so every hero meets every kind of field.
-        o.hero = (o.level % 5 + 1) * 100 + 1;
+        o.hero = game::IDTool::MakeModelId(o.level % 5 + 1, 1);
         o.seed = static_cast<uint32_t>(o.level);
         races.push_back(o);
     }
@@ -57,7 +58,7 @@ TEST(ContentRaceTest, EveryShippedLevelRunsToItsEndWithTheDriver) {
         racetest::DriverOptions o;
         o.endless = true;
         o.endlessPathRow = row;
-        o.hero = (row % 5 + 1) * 100 + 1;
+        o.hero = game::IDTool::MakeModelId(row % 5 + 1, 1);
         races.push_back(o);
     }
     ASSERT_GE(races.size(), 30u);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessReset.h"
 #include "RaceAutopilot.h"
 #include "RaceScene.h"
 #include "StandInBoxes.h"
@@ -220,11 +221,8 @@ class RaceDriver {
     static constexpr float kCountdownSeconds = 4.f * 0.85f;
 
     explicit RaceDriver(const DriverOptions& options) : options_(options) {
-        engine::Time::Reset();
-        engine::Random::InitState(options.seed);
+        testprocess::ResetRace(options.seed);
         world_ = std::make_unique<engine::World>();
-        game::RaceModels::Register();
-        game::EffectModels::Register();
         RegisterStandInScenery();
 
         game::PlayerData::ResetInstance(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessReset.h"
 #include "TestTables.h"
 #include "engine/Collider.h"
 #include "engine/Node.h"
@@ -24,6 +25,7 @@
 #include "game/models/EffectModels.h"
 #include "game/models/ModelParts.h"
 #include "game/models/RaceModels.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/JsonValue.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/PropControl.h"
@@ -54,8 +56,9 @@ inline std::string HeroTable() {
     std::vector<std::string> rows = {
         "Id,PrefabName,MechaPrefabName,RunSpeed,Acceleration,OppRunSpeed,OppAccleration"};
     for (int type = 1; type <= 5; ++type) {
-        rows.push_back(std::to_string(type * 100 + 1) + "," + std::string(game::names::kHeroCars[type - 1]) +
-                       "," + std::string(game::names::kRobots[type - 1]) + ",40,0.4,38,0.35");
+        rows.push_back(std::to_string(game::IDTool::MakeModelId(type, 1)) + "," +
+                       std::string(game::names::kHeroCars[type - 1]) + "," +
+                       std::string(game::names::kRobots[type - 1]) + ",40,0.4,38,0.35");
     }
     return Rows(rows);
 }
@@ -107,10 +110,7 @@ class RaceTables {
 class RaceWorld {
   public:
     RaceWorld() {
-        engine::Time::Reset();
-        engine::Random::InitState(7);
-        game::RaceModels::Register();
-        game::EffectModels::Register();
+        testprocess::ResetRace(7);
         engine::Node* data = world.CreateNode("GameData");
         gameData = data->AddComponent<game::GameData>();
         gameData->SetIsPause(false);

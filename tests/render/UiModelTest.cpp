@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ProcessReset.h"
 #include "TestScene.h"
 #include "engine/Light.h"
 #include "engine/Mesh.h"
@@ -42,9 +43,7 @@ class UiModelDraw : public RenderFixture {
         width = 320;
         height = 180;
         RenderFixture::SetUp();
-        engine::Time::Reset();
-        engine::Screen::SetSize(width, height);
-        engine::UIEventSystem::Instance().Reset();
+        testprocess::ResetUi(width, height);
         root = world.CreateNode("UIRoot");
         root->AddComponent<engine::UIRoot>();
         camera = world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
@@ -57,8 +56,7 @@ class UiModelDraw : public RenderFixture {
         engine::SpriteLibrary::Instance().Register("test_model_square", square);
     }
     void TearDown() override {
-        engine::UIEventSystem::Instance().Reset();
-        engine::Screen::SetSize(1280, 720);
+        testprocess::ResetUi();
         RenderFixture::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessReset.h"
 #include "TestScene.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -61,9 +62,7 @@ class UiDraw : public RenderFixture {
         width = screenWidth;
         height = screenHeight;
         RenderFixture::SetUp();
-        engine::Time::Reset();
-        engine::Screen::SetSize(width, height);
-        engine::UIEventSystem::Instance().Reset();
+        testprocess::ResetUi(width, height);
         root = world.CreateNode("UIRoot");
         root->AddComponent<engine::UIRoot>();
         world.CreateNode("Camera", root)->AddComponent<engine::UICamera>();
@@ -71,8 +70,7 @@ class UiDraw : public RenderFixture {
         library.Register("test_square", One(Layer(ShapeKind::RoundRect, Vec4(1.f))));
     }
     void TearDown() override {
-        engine::UIEventSystem::Instance().Reset();
-        engine::Screen::SetSize(1280, 720);
+        testprocess::ResetUi();
         RenderFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/profile/DateTimeText.h"
+#include "game/profile/IDTool.h"
 #include "game/tutorial/TutorialBoxes.h"
 #include "game/tutorial/UIGuideControllor.h"
 #include "menu/MenuTestSupport.h"
@@ -74,7 +75,7 @@ TEST_F(GuideMenu, AtLevelFourTheTurnToTheFifthHeroLeadsToTheEnd) {
     EXPECT_EQ(guide()->ShownStep(), UIGuideType::LeftRoleGuide);
     guide()->LeftRoleGuideBtnOnClick();
     EXPECT_EQ(guide()->ShownStep(), UIGuideType::MainInterfaceStartGameGuide);
-    EXPECT_EQ(game::MainInterfaceControllor::Instance->FrontModelId() / 100, 5);
+    EXPECT_EQ(game::IDTool::GetModelType(game::MainInterfaceControllor::Instance->FrontModelId()), 5);
     guide()->MainInterfaceStartGameGuideBtnOnClick();
     game.Frames(20);
     ASSERT_TRUE(guide()->IsShowing());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ProcessReset.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
@@ -23,18 +24,13 @@ constexpr int kUiLayer = 5;
 class UiWorld {
   public:
     UiWorld() {
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
+        testprocess::ResetUi();
         root = world.CreateNode("UIRoot");
         root->AddComponent<engine::UIRoot>();
         engine::Node* cam = world.CreateNode("Camera", root);
         camera = cam->AddComponent<engine::UICamera>();
     }
-    ~UiWorld() {
-        engine::Input::Reset();
-        engine::UIEventSystem::Instance().Reset();
-    }
+    ~UiWorld() { testprocess::ResetUi(); }
 
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);

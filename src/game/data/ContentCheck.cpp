@@ -14,6 +14,7 @@
 #include "game/data/GameLevelModel.h"
 #include "game/data/MissionType.h"
 #include "game/data/Names.h"
+#include "game/profile/IDTool.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ void ContentCheck::CheckHeroes(const ContentTables& t, ContentReport& r) {
             r.Fail(m, row, "a model id is type × 100 + level, from 101");
             continue;
         }
-        levelsByType[id / 100].insert(id % 100);
+        levelsByType[IDTool::GetModelType(id)].insert(IDTool::GetModelLevel(id));
         for (const char* col : {"Name", "Desc", "LevelSkill", "LevelSkillDesc"}) NonEmpty(r, m, col, row);
         r.Name(NameKind::HeroCar, m, "PrefabName", row);
         r.Name(NameKind::Robot, m, "MechaPrefabName", row);
@@ -107,7 +108,7 @@ void ContentCheck::CheckHeroes(const ContentTables& t, ContentReport& r) {
         }
         float previous = 0.f;
         for (int level = 1; level <= 5; ++level) {
-            int id = type * 100 + level;
+            int id = IDTool::MakeModelId(type, level);
             if (m.GetMaxLevel(id) != 5)
                 r.Fail(m, std::to_string(id), "MaxLevel must be 5, the levels of the type");
             float speed = m.GetRunSpeed(id);
@@ -145,8 +146,8 @@ void ContentCheck::CheckLevels(const ContentTables& t, ContentReport& r) {
         if (opponents) {
             std::set<int> types;
             for (int id : *opponents) {
-                types.insert(id / 100);
-                if (id % 100 == 0 || !HasRow(*t.model, id)) {
+                types.insert(IDTool::GetModelType(id));
+                if (IDTool::GetModelLevel(id) == 0 || !HasRow(*t.model, id)) {
                     r.Fail(g, row, "opponent " + std::to_string(id) + " is not a hero of Data/ModelData");
                 }
             }

@@ -12,6 +12,7 @@
 #include "game/data/Names.h"
 #include "game/profile/AchievementType.h"
 #include "game/profile/DailyMissionType.h"
+#include "game/profile/IDTool.h"
 
 namespace game {
 
@@ -146,7 +147,7 @@ void ContentCheck::CheckDailyAndSignIn(const ContentTables& t, ContentReport& r)
                 continue;
             }
             RewardsExist(t, r, s, row, {reward});
-            if (parts.size() == 2 && (model % 100 == 0 || !HasRow(*t.model, model))) {
+            if (parts.size() == 2 && (IDTool::GetModelLevel(model) == 0 || !HasRow(*t.model, model))) {
                 r.Fail(s, row, "hero " + std::to_string(model) + " is not a row of Data/ModelData");
             }
         }

@@ -105,13 +105,14 @@ bool ModelData::GetIsUse(int id) const {
 }
 
 int ModelData::MaxRow(int id) const {
-    return id / 100 * 100 + GetMaxLevel(id);
+    return IDTool::MakeModelId(IDTool::GetModelType(id), GetMaxLevel(id));
 }
 
 int ModelData::NextRow(int id) const {
     int valid = GetValidId(id);
     int max = GetMaxLevel(valid);
-    return valid % 100 < max ? valid + 1 : valid / 100 * 100 + max;
+    return IDTool::GetModelLevel(valid) < max ? valid + 1
+                                              : IDTool::MakeModelId(IDTool::GetModelType(valid), max);
 }
 
 float ModelData::GetMaxRunSpeed(int id) const {
@@ -141,7 +142,7 @@ float ModelData::GetNextShapeTime(int id) const {
 int ModelData::GetUseModelDataCount() const {
     int count = 0;
     for (int type = 1; type <= DataRow / 5; ++type) {
-        if (GetIsUse(type * 100 + 1)) ++count;
+        if (GetIsUse(IDTool::MakeModelId(type, 1))) ++count;
     }
     return count;
 }

@@ -6,6 +6,7 @@
 
 #include "game/data/IData.h"
 #include "game/data/LazyInstance.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class ModelData : public IData, public LazyInstance<ModelData> {
     // Looks up `id`, reading a level-0 id as its level-1 row.
     std::string GetProperty(const std::string& name, int id) const override;
     // `id`, or id + 1 for a level-0 id.
-    static int GetValidId(int id) { return id % 100 == 0 ? id + 1 : id; }
+    static int GetValidId(int id) { return IDTool::GetModelLevel(id) == 0 ? id + 1 : id; }
 
     // Display name of the hero and car.
     std::string GetName(int id) const;

@@ -18,6 +18,7 @@
 #include "game/flow/RaceBoxSupport.h"
 #include "game/meta/AchievementCheckManager.h"
 #include "game/meta/DailyMissionCheckManager.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
@@ -93,7 +94,7 @@ std::string GameEndingScoreControllor::HeroPlateText(int modelId) {
     const ModelData& models = ModelData::Instance();
     if (!models.HasRow(std::to_string(modelId))) return "";
     const std::string name = models.GetName(modelId);
-    const std::string level = "Lv " + std::to_string(modelId % 100);
+    const std::string level = "Lv " + std::to_string(IDTool::GetModelLevel(modelId));
     return name.empty() ? level : name + "  " + level;
 }
 
@@ -139,7 +140,7 @@ void GameEndingScoreControllor::Show() {
     } else {
         InitLevelMode();
     }
-    isCredited = true;
+    isCredited_ = true;
 }
 
 void GameEndingScoreControllor::InitClassicMode() {
@@ -151,19 +152,19 @@ void GameEndingScoreControllor::InitClassicMode() {
     const int d = car && car->moveLen > 0.f ? static_cast<int>(car->moveLen) : 0;
     // The jewels the distance is worth are shown beside the coins, so they are credited too.
     const int jewels = WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(d));
-    if (!isCredited) {
+    if (!isCredited_) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.AddItemNum(Item::Coin, coins);
         if (jewels > 0) profile.AddItemNum(Item::Jewel, jewels);
-        creditedCoins = coins;
+        creditedCoins_ = coins;
     }
-    SetText(textClassicCoinCount, std::to_string(creditedCoins));
+    SetText(textClassicCoinCount, std::to_string(creditedCoins_));
     SetText(textClassicJewelCount, std::to_string(jewels));
     SetText(textClassDistance, std::to_string(d) + " m");
     SetShown(goClassColorEgg, eggs >= 1);
     if (eggs >= 1) SetText(textClassicColorEggCount, "x" + std::to_string(eggs));
     SetButtonEnable(true);
-    if (isCredited) return;
+    if (isCredited_) return;
     CollectInfoEvent::FinishLevel(0);
     const PlatformSetting* platform = Platform();
     if (platform && platform->isOpenGamePlayingActivity)
@@ -192,7 +193,7 @@ void GameEndingScoreControllor::InitClassicMode() {
 void GameEndingScoreControllor::InitLevelMode() {
     PlayerData& profile = PlayerData::Instance();
     const GameData* data = GameData::Instance;
-    if (!isCredited) {
+    if (!isCredited_) {
         iCurLevel = profile.GetSelectedLevel();
         iOldChallengeLevel = profile.GetCurrentChallengeLevel();
         iMaxLevel = GlobalConst::MaxLevel();
@@ -235,7 +236,7 @@ void GameEndingScoreControllor::LevelLost(int /*coins*/) {
     for (engine::Node* slot : tranArrProps) SetShown(slot, false);
     for (engine::Node* slot : transArrStarsFront) SetShown(slot, false);
     SetButtonEnable(true);
-    if (isCredited) return;
+    if (isCredited_) return;
     raceboxes::Play(Sound::Lose);
     PlayerData::Instance().SetEachLevelFailCount(1);
     CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
@@ -257,7 +258,7 @@ void GameEndingScoreControllor::LevelWon(int coins) {
     if (titleSprite) titleSprite->spriteName = "text_crosslevel";
     SetShown(WinPS, true);
     ResultText(Rule().WinShowsTime());
-    if (!isCredited) {
+    if (!isCredited_) {
         profile.AddItemNum(Item::ColorEgg, eggs);
         profile.SetCurrentChallengeLevel(NextChallengeLevel(iCurLevel, iOldChallengeLevel, iMaxLevel));
         const PayVersionItemType variant =
@@ -268,22 +269,22 @@ void GameEndingScoreControllor::LevelWon(int coins) {
         if (data && !data->completeMissionIds.empty())
             profile.SetLevelMissionState(iCurLevel, data->completeMissionIds);
         profile.AddItemNum(Item::Coin, coins);
-        creditedCoins = coins;
+        creditedCoins_ = coins;
         if (profile.GetNewPlayerState()) profile.SetNewPlayerToFalse();
     }
-    SetText(textLevelCoinCount, std::to_string(creditedCoins));
+    SetText(textLevelCoinCount, std::to_string(creditedCoins_));
     SetProps();
-    if (!isCredited) {
-        starRewards = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
-        if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards;
+    if (!isCredited_) {
+        starRewards_ = GamePassedGfitControllor::SaveData(iCurLevel, iStarCount);
+        if (GamePassedGfitControllor* gift = GamePassedGfitControllor::Instance) gift->rewards = starRewards_;
     }
     // What the new stars credited is shown under the race's coins.
-    const std::string starText = StarRewardsText(starRewards);
+    const std::string starText = StarRewardsText(starRewards_);
     if (textStarRewards) {
         SetShown(textStarRewards->node(), !starText.empty());
         SetText(textStarRewards, starText);
     }
-    if (!isCredited) {
+    if (!isCredited_) {
         raceboxes::Play(Sound::Win);
         CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
                                              {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
@@ -302,7 +303,7 @@ void GameEndingScoreControllor::SetProps() {
         PlayerData& profile = PlayerData::Instance();
         for (const auto& [type, count] : data->RewardDic) {
             if (count <= 0) continue;
-            if (!isCredited) profile.AddItemNum(type, count);
+            if (!isCredited_) profile.AddItemNum(type, count);
             if (slot >= tranArrProps.size()) continue;
             SetShown(tranArrProps[slot], true);
             const int id = static_cast<int>(type);

@@ -98,10 +98,12 @@ class GameEndingScoreControllor : public UIBoxBase {
     engine::Node* FronStarParticle = nullptr;
     bool isButtonEnable = false;
     // The rewards have been credited for this race.
-    bool isCredited = false;
+    bool IsCredited() const { return isCredited_; }
     // Coins credited, and the star rewards credited by this race.
-    int creditedCoins = 0;
-    std::vector<GamePassedGfitControllor::StarReward> starRewards;
+    int CoinsCredited() const { return creditedCoins_; }
+    const std::vector<GamePassedGfitControllor::StarReward>& CreditedStarRewards() const {
+        return starRewards_;
+    }
 
     // Coins credited for `coins` picked up with the coin factor `percent` (rounded).
     static int CreditedCoins(int coins, float percent);
@@ -161,6 +163,10 @@ class GameEndingScoreControllor : public UIBoxBase {
     void ReturnCharacter();
     void LeaveToMenu(UISceneModuleType target);
     engine::Routine ShowStartEffectIE();
+
+    bool isCredited_ = false;
+    int creditedCoins_ = 0;
+    std::vector<GamePassedGfitControllor::StarReward> starRewards_;
 };
 
 }  // namespace game

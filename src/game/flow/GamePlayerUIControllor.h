@@ -92,14 +92,14 @@ class GamePlayerUIControllor : public UIBoxBase, public RaceHud {
     int checkRankCount = 0;
     // The held prop cannot be used (speed-up and robot form lock it).
     bool isPropLock = false;
-    // The use-prop guide timer runs, and the seconds it has counted.
+    // The use-prop guide timer runs.
     bool isPreShowUsePropGuide = false;
-    float usePropGuideTime = 0.f;
-    // The use-prop guide was raised in this race.
-    bool usePropGuideRaised = false;
     // Steering buttons held.
     bool isLeft = false;
     bool isRight = false;
+
+    // The use-prop guide was raised in this race.
+    bool UsePropGuideRaised() const { return usePropGuideRaised_; }
 
     // The place suffix: "st", "nd", "rd" for 1 to 3, "th" otherwise.
     static std::string RankSuffix(int rank);
@@ -190,6 +190,9 @@ class GamePlayerUIControllor : public UIBoxBase, public RaceHud {
     const CarMove* steeredCar_ = nullptr;
     bool appliedLeft_ = false;
     bool appliedRight_ = false;
+    // The seconds the use-prop guide timer has counted, and whether it raised the guide.
+    float usePropGuideTime_ = 0.f;
+    bool usePropGuideRaised_ = false;
 };
 
 }  // namespace game

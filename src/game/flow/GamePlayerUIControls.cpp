@@ -158,15 +158,15 @@ void GamePlayerUIControllor::SetPropIcon(const std::string& iconName) {
     if (isPreShowUsePropGuide || !IsActiveAndEnabled()) return;
     if (PlayerData::Instance().GetCurrentChallengeLevel() > kUsePropGuideMaxLevel) return;
     isPreShowUsePropGuide = true;
-    usePropGuideTime = 0.f;
+    usePropGuideTime_ = 0.f;
     StartRoutine("IEUsePropGuide", IEUsePropGuide());
 }
 
 engine::Routine GamePlayerUIControllor::IEUsePropGuide() {
-    while (usePropGuideTime < kUsePropGuideDelay) {
+    while (usePropGuideTime_ < kUsePropGuideDelay) {
         co_await engine::NextFrame{};
         const GameData* data = GameData::Instance;
-        if (!data || !data->IsPause()) usePropGuideTime += engine::Time::deltaTime;
+        if (!data || !data->IsPause()) usePropGuideTime_ += engine::Time::deltaTime;
     }
     isPreShowUsePropGuide = false;
     const GameData* data = GameData::Instance;
@@ -185,7 +185,7 @@ void GamePlayerUIControllor::RaiseUsePropGuide() {
     }
     // A step already showing (a road step) keeps the screen.
     if (guide->IsShowing()) return;
-    usePropGuideRaised = true;
+    usePropGuideRaised_ = true;
     guide->ShowRaceStep(static_cast<UIGuideType>(kUsePropGuideStep), kUsePropGuideTip);
 }
 

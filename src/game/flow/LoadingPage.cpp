@@ -18,6 +18,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MenuLanding.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/services/ExchangeActivityData.h"
@@ -272,11 +273,11 @@ void LoadingPage::LoadUISceneComplete() {
                 boxes->ShowModule(UISceneModuleType::SignIn);
             break;
         case UISceneModuleType::LevelSelect:
-            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
+            if (menu) menu->SetLevelInfoModelIndex(IDTool::GetModelType(profile.GetSelectedModel()) - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
             break;
         case UISceneModuleType::LevelInfo:
-            if (menu) menu->SetLevelInfoModelIndex(profile.GetSelectedModel() / 100 - 1);
+            if (menu) menu->SetLevelInfoModelIndex(IDTool::GetModelType(profile.GetSelectedModel()) - 1);
             boxes->ShowModule(UISceneModuleType::LevelSelect);
             if (menu) menu->InitLevelInfo(profile.GetCurrentChallengeLevel());
             boxes->ShowModule(UISceneModuleType::LevelInfo);

@@ -38,6 +38,7 @@
 #include "game/menu/LevelSelectItem.h"
 #include "game/menu/MainInterfaceControllor.h"
 #include "game/menu/ToolController.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
 #include "game/tutorial/GuideCopy.h"
@@ -63,7 +64,7 @@ int Balance(Item item) {
 // The profile's state id of the hero of `type` (0 when it is not owned).
 int OwnedId(int type) {
     for (int id : game::PlayerData::Instance().GetModelState())
-        if (id / 100 == type && id % 100 > 0) return id;
+        if (game::IDTool::GetModelType(id) == type && game::IDTool::GetModelLevel(id) > 0) return id;
     return 0;
 }
 
@@ -125,7 +126,7 @@ int CampaignPilot::AffordableHero() const {
     const game::ModelData& models = game::ModelData::Instance();
     int best = 0, bestPrice = 0;
     for (int type = 1; type <= models.GetUseModelDataCount(); ++type) {
-        const int id = type * 100;
+        const int id = game::IDTool::MakeModelId(type, 0);
         if (Owned(type) || !models.GetIsUse(id + 1)) continue;
         const int price = models.GetZhaohuanCost(id + 1);
         if (!game::ToolController::CanAfford(models.GetZhaohuanCostType(id + 1), price)) continue;
@@ -175,7 +176,7 @@ bool CampaignPilot::Feed(engine::World& world, double now) {
         releasePointer_ = 0;
     }
     game::PlayerData& profile = game::PlayerData::Instance();
-    if (raceType_ == 0) raceType_ = std::max(1, profile.GetSelectedModel() / 100);
+    if (raceType_ == 0) raceType_ = std::max(1, game::IDTool::GetModelType(profile.GetSelectedModel()));
 
     const game::UIModuleManager* boxes = game::UIModuleManager::Current();
     const std::string top =
@@ -295,7 +296,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
     }
     if (OpenMetaBox(world, now)) return;
     if (const int hero = InTutorial() ? 0 : AffordableHero()) {
-        if (!FaceHero(menu->carousel, hero / 100)) {
+        if (!FaceHero(menu->carousel, game::IDTool::GetModelType(hero))) {
             Tap(world, menu->node()->FindDeep("HeroRightBtn"),
                 "the main menu's right arrow (to hero " + std::to_string(hero) + ")", now);
             return;
@@ -303,7 +304,7 @@ void CampaignPilot::OnMainMenu(engine::World& world, double now) {
         if (Tap(world, menu->goZaohuanButton, "Buy on the main menu (hero " + std::to_string(hero + 1) + ")",
                 now)) {
             purchases_.push_back({hero + 1, profile.GetCurrentChallengeLevel()});
-            raceType_ = hero / 100;
+            raceType_ = game::IDTool::GetModelType(hero);
         }
         return;
     }

@@ -41,6 +41,7 @@
 #include "game/front/ScriptPlayer.h"
 #include "game/front/TempProfile.h"
 #include "game/menu/UISceneBuilder.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
 #include "game/services/PlatformSetting.h"
@@ -364,7 +365,7 @@ RaceRequest GameSession::NextSoakRace() {
     for (int tries = 0; tries < 20 && r.hero == 0; ++tries) {
         const int type = std::uniform_int_distribution<int>(1, 5)(soakRandom_);
         const int level = std::uniform_int_distribution<int>(1, 5)(soakRandom_);
-        const int id = type * 100 + level;
+        const int id = game::IDTool::MakeModelId(type, level);
         if (models.HasRow(std::to_string(id))) r.hero = id;
     }
     r.seed = static_cast<uint32_t>(soakRandom_());

@@ -27,7 +27,7 @@ using Item = game::PlayerData::ItemType;
 // The score screen is up and has credited this race's rewards.
 bool ScoreScreenCredited() {
     const game::GameEndingScoreControllor* score = game::GameEndingScoreControllor::Instance;
-    return score && score->isCredited && score->IsActiveAndEnabled();
+    return score && score->IsCredited() && score->IsActiveAndEnabled();
 }
 
 // The player's time as the standings show it: in a race to the line the time the car crossed
@@ -203,8 +203,8 @@ bool RaceWatcher::TakeResult() {
     game::PlayerData& profile = game::PlayerData::Instance();
     figures_.coins = profile.GetItemNum(Item::Coin) - coinsBefore_;
     const game::GameEndingScoreControllor* score = game::GameEndingScoreControllor::Instance;
-    figures_.raceCoins = score->creditedCoins;
-    figures_.starRewardCoins = game::GameEndingScoreControllor::StarRewardCoins(score->starRewards);
+    figures_.raceCoins = score->CoinsCredited();
+    figures_.starRewardCoins = game::GameEndingScoreControllor::StarRewardCoins(score->CreditedStarRewards());
     figures_.eggs = profile.GetItemNum(Item::ColorEgg) - eggsBefore_;
     figures_.jewels = profile.GetItemNum(Item::Jewel) - jewelsBefore_;
     MeasureMargin();

@@ -18,12 +18,12 @@
 #include "game/data/RewardData.h"
 #include "game/flow/LoadingPage.h"
 #include "game/menu/HeroCarousel.h"
-#include "game/menu/IDTool.h"
 #include "game/menu/KestranZhaohuanControllor.h"
 #include "game/menu/PagePoint.h"
 #include "game/menu/PropertyDisplayControllor.h"
 #include "game/menu/TaskItem.h"
 #include "game/menu/ToolController.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/props/TutorialGuide.h"
 #include "game/race/RaceRule.h"
@@ -110,7 +110,7 @@ std::string LevelInfoControllor::RuleLine(int level) {
     const GameLevelData& table = GameLevelData::Instance();
     GameLevelModel rule;
     if (!table.TryGetGameLevelModel(level, rule)) return "";
-    const std::string name(RaceRule::For(rule).Title());
+    std::string name(RaceRule::For(rule).Title());
     const int laps = table.GetCircleCount(level);
     if (laps <= 0) return name;
     return name + ", " + std::to_string(laps) + (laps == 1 ? " lap" : " laps");

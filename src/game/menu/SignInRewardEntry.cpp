@@ -6,7 +6,7 @@
 #include "game/data/ModelData.h"
 #include "game/data/RewardData.h"
 #include "game/data/SignInData.h"
-#include "game/menu/IDTool.h"
+#include "game/profile/IDTool.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/data/ModelData.h"
-#include "game/menu/IDTool.h"
+#include "game/profile/IDTool.h"
 #include "game/services/CollectInfoEvent.h"
 #include "game/sound/AudioManger.h"
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/data/AchievementData.h"
 #include "game/meta/AchievementDisplay.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 
 namespace game {
@@ -145,7 +146,7 @@ void AchievementCheckManager::CheckAgainAfterGetReward(int id) {
         Check(AchievementType::Role_Count_Total, static_cast<int>(owned.size()));
     } else if (row->checkType == static_cast<int>(AchievementType::AnyRole_Level)) {
         int best = 0;
-        for (int model : owned) best = std::max(best, model % 100);
+        for (int model : owned) best = std::max(best, IDTool::GetModelLevel(model));
         Check(AchievementType::AnyRole_Level, best);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Notices.h"
 #include "game/profile/CipherJsonFile.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/ValueText.h"
 
 namespace game {
@@ -379,16 +380,18 @@ void PlayerData::SetModelState(const std::vector<int>& ids) {
 }
 
 void PlayerData::UpdateModelState(int modelId) {
-    if (modelId < 100) {
+    if (IDTool::GetModelType(modelId) < 1) {
         engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) +
                              " is not a hero id; nothing stored");
         return;
     }
     std::vector<int> ids = GetModelState();
-    auto sameType = std::find_if(ids.begin(), ids.end(), [&](int id) { return id / 100 == modelId / 100; });
+    auto sameType = std::find_if(ids.begin(), ids.end(), [&](int id) {
+        return IDTool::GetModelType(id) == IDTool::GetModelType(modelId);
+    });
     if (sameType != ids.end()) {
         // A hero's level only rises.
-        if (modelId % 100 < *sameType % 100) {
+        if (IDTool::GetModelLevel(modelId) < IDTool::GetModelLevel(*sameType)) {
             engine::Log::Warning("UpdateModelState: " + std::to_string(modelId) + " would lower the stored " +
                                  std::to_string(*sameType) + "; kept");
             return;
@@ -399,7 +402,8 @@ void PlayerData::UpdateModelState(int modelId) {
     }
     SetModelState(ids);
     UpdateModelChangeEvent.Invoke(modelId);
-    if (progressListener_) progressListener_->Check(AchievementType::AnyRole_Level, modelId % 100);
+    if (progressListener_)
+        progressListener_->Check(AchievementType::AnyRole_Level, IDTool::GetModelLevel(modelId));
 }
 
 }  // namespace game

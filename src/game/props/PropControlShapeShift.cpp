@@ -5,6 +5,7 @@
 #include "engine/Tweens.h"
 #include "game/data/ModelData.h"
 #include "game/data/Names.h"
+#include "game/profile/IDTool.h"
 #include "game/props/CreatePropManager.h"
 #include "game/props/FireBallBehaviour.h"
 #include "game/props/GlovesBehaviour.h"
@@ -29,7 +30,7 @@ constexpr float kTransformParticleDelay = 0.8f;
 }  // namespace
 
 int PropControl::ModelType() const {
-    return carMove ? carMove->carId / 100 : 0;
+    return carMove ? IDTool::GetModelType(carMove->carId) : 0;
 }
 
 float PropControl::ChangeToCarDelay(int modelType) {

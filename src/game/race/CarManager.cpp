@@ -14,6 +14,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/ModelData.h"
 #include "game/data/SelfLocalGameLevelData.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/AnimatorManager.h"
 #include "game/race/CarMove.h"
@@ -86,9 +87,9 @@ bool CarManager::ReadRace() {
     playerCarID = profile.GetSelectedModel();
     if (profile.IsWuJinGameMode()) {
         gameLevelModel = GameLevelModel::WuJing;
-        const int level = playerCarID % 100;
+        const int level = IDTool::GetModelLevel(playerCarID);
         opponnetCarIDList.clear();
-        for (int type = 1; type <= 5; ++type) opponnetCarIDList.push_back(type * 100 + level);
+        for (int type = 1; type <= 5; ++type) opponnetCarIDList.push_back(IDTool::MakeModelId(type, level));
         return true;
     }
     curLevel = profile.GetSelectedLevel();
@@ -178,10 +179,10 @@ void CarManager::InitCarModel() {
 
     const RaceRule& rule = Rule();
     const int maxOpponents = rule.MaxOpponents();
-    const int playerType = playerCarID / 100;
+    const int playerType = IDTool::GetModelType(playerCarID);
     int next = 0;
     for (int id : opponnetCarIDList) {
-        if (id / 100 == playerType) continue;
+        if (IDTool::GetModelType(id) == playerType) continue;
         if (next >= maxOpponents) break;
         const int j = rule.OpponentSlot(next);
         if (j >= static_cast<int>(opponentCarTrans.size()) || !opponentCarTrans[static_cast<size_t>(j)]) {

@@ -7,6 +7,7 @@
 #include "engine/PoolManager.h"
 #include "engine/SpawnPool.h"
 #include "engine/World.h"
+#include "game/profile/IDTool.h"
 #include "game/race/CarManager.h"
 #include "game/race/CarMove.h"
 #include "game/race/PlayerWheelsRotation.h"
@@ -75,7 +76,7 @@ void CarParticleControl::LoadCarRunParticle() {
     const std::vector<PlayerWheelsRotation*> wheels =
         body->GetComponentsInChildren<PlayerWheelsRotation>(true);
     if (wheels.size() != 4) return;
-    const int modelType = carId / 100;
+    const int modelType = IDTool::GetModelType(carId);
     const engine::Vec3 offset = modelType >= 1 && modelType <= 5
                                     ? effectOfsetVec[static_cast<size_t>(modelType - 1)]
                                     : engine::Vec3(0.f);
@@ -102,7 +103,7 @@ void CarParticleControl::PlayParticle(CarParticleType type, bool autoStop, float
     effect->SetLocalScale(node()->localScale());
     engine::Vec3 at =
         CarManager::Instance ? CarManager::Instance->carBackOffset : engine::Vec3(0.f, 0.f, -1.8f);
-    const int modelType = carId / 100;
+    const int modelType = IDTool::GetModelType(carId);
     if (type == CarParticleType::ShapeSpeedUp && (modelType == 2 || modelType == 5)) at.y += 4.5f;
     effect->SetLocalPosition(at);
     effect->SetLocalRotation(engine::math::Identity());

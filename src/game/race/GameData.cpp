@@ -10,6 +10,7 @@
 #include "game/data/PropConfigData.h"
 #include "game/data/PropType.h"
 #include "game/data/RewardData.h"
+#include "game/profile/IDTool.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ void GameData::OnDestroy() {
 void GameData::Init() {
     PlayerData& profile = PlayerData::Instance();
     selectedModelId = profile.GetSelectedModel();
-    selectedModelLevel = selectedModelId % 100;
-    selectedModelType = selectedModelId / 100;
+    selectedModelLevel = IDTool::GetModelLevel(selectedModelId);
+    selectedModelType = IDTool::GetModelType(selectedModelId);
     curMulti = 1 + profile.GetForeverDoubleCoin();
     InitDropProps();
     InitPlayerSelfSkill();

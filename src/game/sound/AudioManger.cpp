@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/data/ConvertTool.h"
+#include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
 #include "game/sound/AudioContainer.h"
 
@@ -342,7 +343,7 @@ void AudioManger::SetSoundVolume(float volume) {
 }
 
 std::string AudioManger::GetKestManName() {
-    return GetKestManName(PlayerData::Instance().GetSelectedModel() / 100);
+    return GetKestManName(IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()));
 }
 
 std::string AudioManger::GetKestManName(int type) {
