@@ -20,7 +20,7 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace game {
 
 struct ScriptLine {
     enum class Action { Press, Release, Tap, Wait, Clock, Quit };
@@ -101,4 +101,4 @@ class ScriptPlayer {
     std::string error_;
 };
 
-}  // namespace app
+}  // namespace game
