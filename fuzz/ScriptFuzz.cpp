@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptPlayer.h"
+#include "game/front/ScriptPlayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<app::ScriptLine> lines;
+    std::vector<game::ScriptLine> lines;
     std::string error;
-    if (!app::ParseScript(text, lines, error)) {
+    if (!game::ParseScript(text, lines, error)) {
         if (error.empty()) __builtin_trap();
         return 0;
     }
-    for (const app::ScriptLine& line : lines) {
+    for (const game::ScriptLine& line : lines) {
         if (!std::isfinite(line.time) || line.time < 0.0 || line.lineNumber < 1) __builtin_trap();
         if (line.Describe().empty()) __builtin_trap();
     }

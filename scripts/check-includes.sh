@@ -7,14 +7,21 @@
 # 1. Layers: a file under src/<layer>/ includes (with quotes, written from src/) only the layers
 #    it may see; engine and game code include no platform header (window, GL, mixer, ...).
 # 2. Game folders: a file under src/game/<folder>/ includes only its own folder and the folders
-#    before it in GAME_ORDER below.
+#    before it in GAME_ORDER below. The files directly in src/game/ (the process reset) sit above
+#    every folder but the last, the front ends' entry, which boots and resets the game.
+# 3. The front ends: of the game, src/app includes only the entry's headers in APP_SEES_GAME
+#    (the interface and the plain values it takes and returns), never a box or the race itself.
 # Prints one line per broken rule, "file:line: message", and exits 1 when there is any.
 set -uo pipefail
 SRC=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
 SRC=${SRC%/}
 
 # The folders of src/game, lowest first. docs/ARCHITECTURE.md says what each one is.
-GAME_ORDER=(profile data track sound services meta race props models ui flow menu activities tutorial)
+GAME_ORDER=(profile data track sound services meta race props models ui flow menu activities tutorial front)
+# The one folder that may include the files directly in src/game/.
+GAME_TOP=front
+# The game headers src/app may include: the front ends' one way into the game.
+APP_SEES_GAME=(game/front/GameFront.h game/front/FrontOptions.h)
 
 # Quoted includes each layer may use (first folder of the path).
 declare -A MAY_SEE=(
@@ -77,10 +84,17 @@ while IFS= read -r -d '' file; do
             report "$where" "$layer may not include \"$path\" ($layer sees only: ${MAY_SEE[$layer]})"
             continue
         fi
+        if [[ $layer == app && $target == game && " ${APP_SEES_GAME[*]} " != *" $path "* ]]; then
+            report "$where" "app may include of the game only ${APP_SEES_GAME[*]}, not \"$path\" (reach the game through game/front/GameFront)"
+            continue
+        fi
         if [[ $layer == game && $target == game && -n $folder ]]; then
             inner=${path#game/}
             to=${inner%%/*}
-            if [[ -z ${RANK[$to]+x} ]]; then
+            if [[ $inner != */* ]]; then
+                [[ $folder == "$GAME_TOP" ]] ||
+                    report "$where" "game/$folder may not include \"$path\": the files directly in src/game sit above every folder but $GAME_TOP"
+            elif [[ -z ${RANK[$to]+x} ]]; then
                 report "$where" "\"$path\": src/game/$to is not in the folder order"
             elif ((RANK[$to] > RANK[$folder])); then
                 report "$where" "game/$folder may not include \"$path\": $to comes after $folder in the folder order"

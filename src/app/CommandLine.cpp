@@ -6,7 +6,7 @@
 
 #include "engine/Http.h"
 #include "engine/WallClock.h"
-#include "game/services/QualitySetting.h"
+#include "game/front/GameFront.h"
 
 namespace app {
 namespace {
@@ -182,7 +182,7 @@ const OptionRow kOptions[] = {
     {.name = "--quality",
      .read =
          [](const char* v, Options& o, std::string& e) {
-             if (!game::QualitySetting::ParseLevel(v, nullptr)) {
+             if (!game::GameFront::IsQualityName(v)) {
                  e = "--quality needs high, middle or low, not '" + std::string(v) + "'";
                  return false;
              }

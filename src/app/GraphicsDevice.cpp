@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
-#include "game/services/QualitySetting.h"
+#include "game/front/GameFront.h"
 #include "render/GlWindow.h"
 
 namespace app {
@@ -12,7 +12,7 @@ game::DeviceInfo DeviceInfoFor(const render::GpuInfo& gpu, int systemMemoryMB, i
     game::DeviceInfo info;
     info.graphicsDeviceVersion = gpu.version;
     // An ES context names itself ("OpenGL ES 3.2 …"); a desktop one counts from 3.3 core.
-    info.graphicsApiIsGLES3Class = game::QualitySetting::IsOpenGLES3Class(gpu.version);
+    info.graphicsApiIsGLES3Class = game::GameFront::IsOpenGLES3Class(gpu.version);
     info.graphicsMemorySize = gpu.memoryMB;
     info.systemMemorySize = systemMemoryMB;
     info.processorCount = processors;
@@ -26,7 +26,7 @@ void DescribeGraphicsDevice(const render::GpuInfo& gpu) {
                                                    : std::string("memory unknown")) +
                       "; " + std::to_string(info.systemMemorySize) + " MB system memory, " +
                       std::to_string(info.processorCount) + " processors");
-    game::QualitySetting::SetDeviceInfo(info);
+    game::GameFront::DescribeDevice(info);
 }
 
 }  // namespace app

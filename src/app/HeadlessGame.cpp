@@ -1,14 +1,16 @@
 #include "app/HeadlessGame.h"
 
-#include "app/GameSession.h"
+#include "app/ProgramPlatform.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Notices.h"
+#include "game/front/GameFront.h"
 
 namespace app {
 
 HeadlessGame::HeadlessGame(const Options& opts)
-    : opts_(opts), session_(std::make_unique<GameSession>(opts, SessionKind::Headless)) {}
+    : opts_(opts),
+      session_(std::make_unique<game::GameFront>(opts, game::SessionKind::Headless, ProgramPlatform())) {}
 
 HeadlessGame::~HeadlessGame() = default;
 

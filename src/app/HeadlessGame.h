@@ -8,9 +8,11 @@
 
 #include "app/CommandLine.h"
 
-namespace app {
+namespace game {
+class GameFront;
+}
 
-class GameSession;
+namespace app {
 
 class HeadlessGame {
   public:
@@ -24,7 +26,7 @@ class HeadlessGame {
 
   private:
     const Options& opts_;
-    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<game::GameFront> session_;
 };
 
 }  // namespace app

@@ -8,15 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/GraphicsDevice.h"
+#include "app/ProgramPlatform.h"
 #include "app/SdlInput.h"
 #include "engine/Log.h"
 #include "engine/Notices.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/Time.h"
-#include "game/services/PlatformSetting.h"
-#include "game/services/QualitySetting.h"
+#include "game/front/GameFront.h"
 #include "render/Frontend.h"
 
 namespace app {
@@ -27,8 +26,7 @@ namespace {
 constexpr float kLowQualitySceneScale = 0.75f;
 
 float LowQualitySceneScale() {
-    return game::QualitySetting::deviceQualityLevel == game::DeviceQualityLevel::Low ? kLowQualitySceneScale
-                                                                                     : 1.f;
+    return game::GameFront::LowQuality() ? kLowQualitySceneScale : 1.f;
 }
 
 // Game seconds a benchmark waits for its race to come into view.
@@ -71,8 +69,9 @@ void ShowUnshownNotices() {
 WindowedGame::WindowedGame(const Options& opts, std::chrono::steady_clock::time_point launched)
     : opts_(opts),
       launched_(launched),
-      session_(std::make_unique<GameSession>(
-          opts, opts.benchFrames > 0 ? SessionKind::Bench : SessionKind::Window)) {}
+      session_(std::make_unique<game::GameFront>(
+          opts, opts.benchFrames > 0 ? game::SessionKind::Bench : game::SessionKind::Window,
+          ProgramPlatform())) {}
 
 WindowedGame::~WindowedGame() {
     // The last saves happen as the game closes, after the window has gone: what went wrong with
@@ -109,7 +108,7 @@ int WindowedGame::Run() {
     wo.onEvent = [&input](const SDL_Event& e) {
         input.Handle(e);
         // Closing the window leaves the way the game's own exit does: the profile is saved first.
-        if (e.type == SDL_QUIT) game::PlatformSetting::ExitGame();
+        if (e.type == SDL_QUIT) game::GameFront::Quit();
     };
     wo.onFrame = [this](const render::FrameStats& stats, double seconds) { OnFrame(stats, seconds); };
     wo.hooks.onContext = [this](const render::GpuInfo& gpu) {
@@ -221,7 +220,7 @@ void WindowedGame::PrintBench() const {
 }
 
 int RunScreenshot(const Options& opts) {
-    GameSession session(opts, SessionKind::Screenshot);
+    game::GameFront session(opts, game::SessionKind::Screenshot, ProgramPlatform());
     int rc = session.Prepare();
     if (rc != 0) return rc;
     render::FrameHooks hooks;

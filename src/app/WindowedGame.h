@@ -11,13 +11,14 @@
 #include "app/CommandLine.h"
 #include "app/FrameBench.h"
 
+namespace game {
+class GameFront;
+}
 namespace render {
 struct FrameStats;
 }
 
 namespace app {
-
-class GameSession;
 
 class WindowedGame {
   public:
@@ -41,7 +42,7 @@ class WindowedGame {
 
     const Options& opts_;
     std::chrono::steady_clock::time_point launched_;
-    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<game::GameFront> session_;
     std::function<void(int, const render::FrameStats&)> watcher_;
     int framesDrawn_ = 0;
     double firstFrameMs_ = -1.0;

@@ -21,20 +21,17 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/StopSignals.h"
-#include "game/data/ContentCheck.h"
-#include "game/data/ContentTables.h"
-#include "game/sound/AudioContainer.h"
+#include "game/front/GameFront.h"
 
 namespace {
 
 // `--check-content`: every broken reference of the installed tables on stderr; 1 when there is one.
 int CheckContent(const app::Options& opts) {
     engine::Log::SetConsole(opts.dev);
-    game::ContentTables tables = game::ContentTables::LoadShipped();
-    std::vector<std::string> problems = game::ContentCheck::Run(tables);
+    const game::ContentFindings report = game::GameFront::CheckContent();
+    const std::vector<std::string>& problems = report.problems;
     for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-    std::printf("content check of %s: %s\n", engine::Files::AssetDirectory().c_str(),
-                game::ContentCheck::Summary(tables).c_str());
+    std::printf("content check of %s: %s\n", engine::Files::AssetDirectory().c_str(), report.summary.c_str());
     if (!problems.empty()) {
         std::printf("%zu problem%s found\n", problems.size(), problems.size() == 1 ? "" : "s");
         return 1;
@@ -47,7 +44,7 @@ int CheckContent(const app::Options& opts) {
 int SoundTest(const app::Options& opts) {
     engine::Log::SetConsole(true);
     if (opts.wavDir.empty()) audio::InstallDeviceBackend();
-    int rc = audio::RunSoundTest(*game::AudioContainer::Bank(), opts.soundTestId, opts.wavDir);
+    int rc = audio::RunSoundTest(*game::GameFront::SoundBank(), opts.soundTestId, opts.wavDir);
     engine::AudioBackend::Shutdown();
     return rc;
 }
@@ -71,6 +68,11 @@ int main(int argc, char** argv) {
     // The software rasteriser's threads would each get a heap of their own, and every one of
     // them keeps the memory it freed: two heaps in all keep the window's peak about 10 MB lower.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of 128 kB and more always get pages of their own, handed back when freed. Left to
+    // itself, glibc raises that bar to the largest block freed so far (a sound's samples, a
+    // mesh's vertices at a load), and the memory of later blocks below it stays with the heap
+    // for good: the window's peak then lands anywhere from 158 to 174 MB from run to run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     app::Options opts;
     std::string error;

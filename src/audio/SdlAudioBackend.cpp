@@ -55,47 +55,99 @@ void QuietAlsa() {
     if (set) set(&DropAlsaMessage);
 }
 
+// Leaves the driver that found no device and opens the mixer on SDL's silent dummy driver; the
+// error text when not even that works ("" on success). Runs on whichever thread asks, so it
+// logs nothing itself.
+std::string SwitchToDummyDriver() {
+    // ALSA without a card refuses the mixer; the dummy driver keeps the mixer running silently.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Override, so that an SDL_AUDIODRIVER naming a missing driver does not win again.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) return "";
+    std::string error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return error.empty() ? "unknown error" : error;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     QuietAlsa();
-    bool dummy = false;
-    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
-    if (!open) {
-        engine::Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() +
-                             "), using SDL's dummy driver");
-        // ALSA without a card refuses the mixer; the dummy driver keeps the mixer running silently.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // Override, so that an SDL_AUDIODRIVER naming a missing driver does not win again.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        dummy = true;
-        open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        std::unique_ptr<SdlAudioBackend> backend(
+            new SdlAudioBackend(driver && std::string(driver) == "dummy"));
+        backend->MixerOpened();
+        return backend;
     }
-    if (!open) {
-        engine::Log::Error(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver && std::string(driver) == "dummy") dummy = true;
-    int channels = Mix_AllocateChannels(kStartChannels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(dummy, channels));
+    engine::Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() +
+                         "), using SDL's dummy driver");
+    // Leaving the failed driver can keep SDL waiting a tenth of a second (ALSA stops the thread
+    // that watches for devices), so the switch waits for the bank's preload, which starts it on
+    // a thread of its own while the first frames are drawn; anything that needs the mixer before
+    // then switches on the spot.
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(true));
+    backend->switchPending_ = true;
+    return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend(bool dummy, int channels)
-    : dummy_(dummy), channels_(channels), owner_(static_cast<size_t>(channels), 0) {}
+SdlAudioBackend::SdlAudioBackend(bool dummy) : dummy_(dummy) {}
+
+void SdlAudioBackend::MixerOpened() {
+    mixerOpen_ = true;
+    channels_ = Mix_AllocateChannels(kStartChannels);
+    owner_.assign(static_cast<size_t>(std::max(channels_, 0)), 0);
+    int rate = 0, outputChannels = 0;
+    Uint16 format = 0;
+    plainPcm_ = Mix_QuerySpec(&rate, &format, &outputChannels) != 0 && rate == kSampleRate &&
+                format == AUDIO_S16SYS && outputChannels == 1;
+}
+
+bool SdlAudioBackend::MixerReady() {
+    if (!switchPending_) return mixerOpen_;
+    switchPending_ = false;
+    std::string error;
+    if (switcher_.joinable()) {
+        switcher_.join();
+        error = switchError_;
+    } else {
+        error = SwitchToDummyDriver();
+    }
+    if (error.empty()) {
+        MixerOpened();
+    } else {
+        engine::Log::Error("Audio: cannot open the mixer: " + error);
+        // From here on the voices keep time on the game clock, as with no device at all.
+        engine::Log::Warning("Audio: no sound device at all, the game plays silently");
+        silent_ = std::make_unique<engine::AudioNullBackend>();
+    }
+    return mixerOpen_;
+}
 
 SdlAudioBackend::~SdlAudioBackend() {
     StopWorker();
+    if (switcher_.joinable()) {
+        switcher_.join();
+        mixerOpen_ = switchError_.empty();
+    } else if (switchPending_) {
+        // The switch never started: only the driver that found no device is left to close.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (!mixerOpen_) return;
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
     chunks_.clear();
+    chunkSamples_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlAudioBackend::Name() const {
+    // The switch may be running on its thread; it ends on the dummy driver or on none.
+    if (switchPending_) return "SDL_mixer (dummy)";
+    if (silent_) return silent_->Name();
     const char* driver = SDL_GetCurrentAudioDriver();
     return std::string("SDL_mixer (") + (driver ? driver : "no driver") + ")";
 }
@@ -121,6 +173,15 @@ void SdlAudioBackend::Preload(const engine::AudioBank& bank) {
             jobs.push_back({item.id, item.patch, item.loop});
         }
     }
+    // The window and the input are up by the time the game preloads its sounds, and the main
+    // thread starts or stops no part of SDL while it draws frames: the switch to the dummy driver
+    // can run beside them.
+    if (switchPending_ && !switcher_.joinable())
+        switcher_ = std::thread([this] {
+            switchError_ = SwitchToDummyDriver();
+            // SDL keeps its error text per thread; a thread SDL did not start must free it.
+            SDL_TLSCleanup();
+        });
     if (jobs.empty()) return;
     worker_ = std::thread([this, jobs = std::move(jobs)] {
         for (const Job& job : jobs) {
@@ -129,9 +190,9 @@ void SdlAudioBackend::Preload(const engine::AudioBank& bank) {
                 std::lock_guard<std::mutex> lock(renderedMutex_);
                 if (taken_.count(job.key)) continue;
             }
-            std::string wav = EncodeWav(Synthesise(job.patch, job.loop), kSampleRate);
+            std::vector<int16_t> pcm = ToPcm16(Synthesise(job.patch, job.loop));
             std::lock_guard<std::mutex> lock(renderedMutex_);
-            if (!taken_.count(job.key)) rendered_.emplace(job.key, std::move(wav));
+            if (!taken_.count(job.key)) rendered_.emplace(job.key, std::move(pcm));
         }
     });
 }
@@ -140,24 +201,41 @@ void* SdlAudioBackend::Chunk(const engine::AudioItem& item) {
     const std::string& key = item.aliasOf.empty() ? item.id : item.aliasOf;
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second;
-    std::string wav;
+    std::vector<int16_t> pcm;
     {
         std::lock_guard<std::mutex> lock(renderedMutex_);
         auto done = rendered_.find(key);
         if (done != rendered_.end()) {
-            wav = std::move(done->second);
+            pcm = std::move(done->second);
             rendered_.erase(done);
         }
         taken_.insert(key);
     }
     // Not rendered yet (or not in the preloaded bank): render it now. The item of an alias
     // carries its source's patch.
-    if (wav.empty()) wav = EncodeWav(Synthesise(item.patch, item.loop), kSampleRate);
-    // The WAV form lets the mixer convert the mono clip to whatever the device asked for.
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) engine::Log::Error("Audio: the mixer refused the clip \"" + key + "\": " + Mix_GetError());
+    if (pcm.empty()) pcm = ToPcm16(Synthesise(item.patch, item.loop));
+    void* chunk = MakeChunk(key, std::move(pcm));
     chunks_[key] = chunk;
+    return chunk;
+}
+
+void* SdlAudioBackend::MakeChunk(const std::string& key, std::vector<int16_t> pcm) {
+    Mix_Chunk* chunk = nullptr;
+    if (plainPcm_ && !pcm.empty()) {
+        // The chunk plays the samples where they lie and leaves them to us.
+        std::vector<int16_t>& kept = chunkSamples_[key];
+        kept = std::move(pcm);
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()),
+                                  static_cast<Uint32>(kept.size() * sizeof(int16_t)));
+        if (!chunk) chunkSamples_.erase(key);
+    } else {
+        // The WAV form lets the mixer convert the mono clip to whatever the device asked for.
+        const std::string wav = EncodePcmWav(pcm, kSampleRate);
+        pcm = {};
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
+    if (!chunk) engine::Log::Error("Audio: the mixer refused the clip \"" + key + "\": " + Mix_GetError());
     return chunk;
 }
 
@@ -177,6 +255,7 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 }
 
 int SdlAudioBackend::Start(const engine::AudioItem& item, float volume) {
+    if (!MixerReady()) return silent_ ? silent_->Start(item, volume) : 0;
     auto* chunk = static_cast<Mix_Chunk*>(Chunk(item));
     if (!chunk) return 0;
     int ch = FreeChannel();
@@ -196,6 +275,10 @@ int SdlAudioBackend::Start(const engine::AudioItem& item, float volume) {
 }
 
 void SdlAudioBackend::Stop(int voice, float fadeSeconds) {
+    if (silent_) {
+        silent_->Stop(voice, fadeSeconds);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     int ms = static_cast<int>(std::lround(std::max(0.f, fadeSeconds) * 1000.f));
@@ -212,6 +295,10 @@ void SdlAudioBackend::Stop(int voice, float fadeSeconds) {
 }
 
 void SdlAudioBackend::SetPaused(int voice, bool paused) {
+    if (silent_) {
+        silent_->SetPaused(voice, paused);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     if (paused) {
@@ -222,11 +309,16 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
+    if (silent_) {
+        silent_->SetVolume(voice, volume);
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) {
+    if (silent_) return silent_->IsPlaying(voice);
     int ch = ChannelOf(voice);
     if (ch < 0) return false;
     if (Mix_Playing(ch)) return true;

@@ -21,8 +21,22 @@ void Put32(std::string& out, uint32_t v) {
 
 }  // namespace
 
+std::vector<int16_t> ToPcm16(const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        // Rounds half away from zero, as lround would, without its call per sample.
+        const float scaled = std::clamp(samples[i], -1.f, 1.f) * 32767.f;
+        pcm[i] = static_cast<int16_t>(scaled + (scaled < 0.f ? -0.5f : 0.5f));
+    }
+    return pcm;
+}
+
 std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    return EncodePcmWav(ToPcm16(samples), sampleRate);
+}
+
+std::string EncodePcmWav(const std::vector<int16_t>& pcm, int sampleRate) {
+    const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
     std::string out;
     out.reserve(44 + dataBytes);
     out += "RIFF";
@@ -41,10 +55,8 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
     const size_t head = out.size();
     out.resize(head + dataBytes);
     char* dst = out.data() + head;
-    for (float s : samples) {
-        // Rounds half away from zero, as lround would, without its call per sample.
-        const float scaled = std::clamp(s, -1.f, 1.f) * 32767.f;
-        const auto v = static_cast<uint16_t>(static_cast<int16_t>(scaled + (scaled < 0.f ? -0.5f : 0.5f)));
+    for (int16_t sample : pcm) {
+        const auto v = static_cast<uint16_t>(sample);
         *dst++ = static_cast<char>(v & 0xff);
         *dst++ = static_cast<char>(v >> 8);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -209,19 +210,23 @@ bool Animator::Fires(const Transition& t) const {
 
 void Animator::EvaluateTransitions() {
     // Transitions from any state win over the current state's own, each in the order added; at
-    // most one fires per frame.
+    // most one fires per frame. Each frame looks only at those two lists.
+    for (; transitionsIndexed_ < transitions_.size(); ++transitionsIndexed_) {
+        const size_t list = static_cast<size_t>(transitions_[transitionsIndexed_].from + 1);
+        if (list >= transitionsFrom_.size()) transitionsFrom_.resize(list + 1);
+        transitionsFrom_[list].push_back(static_cast<uint32_t>(transitionsIndexed_));
+    }
     const Transition* fired = nullptr;
-    for (const Transition& t : transitions_)
-        if (t.from < 0 && Fires(t)) {
-            fired = &t;
-            break;
-        }
-    if (!fired)
-        for (const Transition& t : transitions_)
-            if (t.from == current_ && Fires(t)) {
-                fired = &t;
-                break;
+    auto first = [&](size_t list) {
+        if (list >= transitionsFrom_.size()) return;
+        for (uint32_t k : transitionsFrom_[list])
+            if (Fires(transitions_[k])) {
+                fired = &transitions_[k];
+                return;
             }
+    };
+    first(0);
+    if (!fired && current_ >= 0) first(static_cast<size_t>(current_) + 1);
     if (!fired) return;
     Transition t = *fired;  // callbacks may add transitions
     if (t.hasTrigger) ResetTrigger(t.trigger);
@@ -249,7 +254,8 @@ void Animator::Update() {
     else
         time_ = std::max(time_, 1.f);  // a state without length is over at once
     EvaluateTransitions();
-    ApplyPose();
+    // A pose only moves what is seen; a run that draws nothing keeps the states and their events.
+    if (Application::drawsFrames) ApplyPose();
 }
 
 }  // namespace engine

@@ -113,6 +113,10 @@ class Animator : public Component {
     // Boxed so that a callback adding states never moves the one running.
     std::vector<std::unique_ptr<State>> states_;
     std::vector<Transition> transitions_;
+    // The places in transitions_ of those from any state ([0]) and from state i ([i + 1]), in the
+    // order added; the first transitionsIndexed_ of transitions_ are listed.
+    std::vector<std::vector<uint32_t>> transitionsFrom_;
+    size_t transitionsIndexed_ = 0;
     std::vector<std::pair<int, std::unique_ptr<AnimatorStateBehaviour>>> behaviours_;
     std::vector<StateListener> enterListeners_;
     std::vector<StateListener> exitListeners_;

@@ -348,8 +348,15 @@ bool Http::CheckAddress(const std::string& url, std::string* why) {
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
             return refuse("the address holds spaces or control characters");
+    // An address names its scheme first, and a scheme starts with a letter: without one the
+    // parser below refuses it anyway. Said here, a run whose web service has no address (the
+    // headless game, tests) never needs the web client's library.
+    const unsigned char first = static_cast<unsigned char>(url[0]);
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')))
+        return refuse("the address is malformed");
     CURLU* u = curl_url();
-    if (!u) return refuse("out of memory");
+    // Null when the library could not be loaded (the log says why) or, in theory, out of memory.
+    if (!u) return refuse("the web client could not start");
     bool ok = false;
     char* scheme = nullptr;
     char* host = nullptr;

@@ -224,6 +224,12 @@ void Node::SetLocalRotation(const Quat& r) {
     MarkTransformDirty();
 }
 
+void Node::SetLocalPositionAndRotation(const Vec3& p, const Quat& r) {
+    localRotation_ = glm::normalize(r);
+    localPosition_ = p;
+    MarkTransformDirty();
+}
+
 void Node::SetLocalScale(const Vec3& s) {
     localScale_ = s;
     MarkTransformDirty();

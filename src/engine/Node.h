@@ -82,6 +82,8 @@ class Node {
     void SetLocalPosition(const Vec3& p);
     void SetLocalRotation(const Quat& r);
     void SetLocalScale(const Vec3& s);
+    // Both at once: the same as SetLocalRotation then SetLocalPosition, marking the subtree once.
+    void SetLocalPositionAndRotation(const Vec3& p, const Quat& r);
     Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(math::Euler(e)); }
 

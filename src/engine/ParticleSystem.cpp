@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 
@@ -119,14 +120,17 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     // The node's motion, smoothed: the car moves in physics steps that do not match the frames.
-    const Vec3 position = node()->position();
-    if (hasLastPosition_ && Time::deltaTime > 0.f) {
-        Vec3 v = (position - lastPosition_) / Time::deltaTime;
-        if (glm::length(v) > kTeleportSpeed) v = velocity_;
-        velocity_ += (v - velocity_) * kVelocitySmoothing;
+    // Only the drawn particles use it, so a run that draws nothing does not follow the node.
+    if (Application::drawsFrames) {
+        const Vec3 position = node()->position();
+        if (hasLastPosition_ && Time::deltaTime > 0.f) {
+            Vec3 v = (position - lastPosition_) / Time::deltaTime;
+            if (glm::length(v) > kTeleportSpeed) v = velocity_;
+            velocity_ += (v - velocity_) * kVelocitySmoothing;
+        }
+        lastPosition_ = position;
+        hasLastPosition_ = true;
     }
-    lastPosition_ = position;
-    hasLastPosition_ = true;
     if (!playing_) return;
     time_ += Time::deltaTime;
     if (!loop && time_ >= duration) playing_ = false;

@@ -4,8 +4,7 @@
 
 namespace engine {
 namespace {
-// Cell coordinates stay within 21 bits each so that three pack into one key.
-constexpr int kReach = (1 << 20) - 1;
+constexpr int kReach = PhysicsGrid::kReach;
 
 int CellOf(float v, float inverseCell) {
     // Clamped first so the cast is defined; then rounded down by hand, which is much cheaper
@@ -24,11 +23,6 @@ int64_t PhysicsGrid::Range::Count() const {
 PhysicsGrid::PhysicsGrid(float cellSize, float cellHeight)
     : inverseCell_(1.f / cellSize), inverseHeight_(1.f / cellHeight) {}
 
-uint64_t PhysicsGrid::Key(int x, int y, int z) {
-    auto part = [](int v) { return static_cast<uint64_t>(v + kReach) & 0x1FFFFFu; };
-    return part(x) | (part(y) << 21) | (part(z) << 42);
-}
-
 PhysicsGrid::Range PhysicsGrid::RangeOf(const Aabb& box) const {
     Range r;
     r.x0 = CellOf(box.min.x, inverseCell_);
@@ -40,11 +34,33 @@ PhysicsGrid::Range PhysicsGrid::RangeOf(const Aabb& box) const {
     return r;
 }
 
+std::vector<int>& PhysicsGrid::CellFor(uint64_t key) {
+    if ((cellKeys_.size() + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
+    const size_t mask = slots_.size() - 1;
+    size_t i = SlotOf(key);
+    for (; slots_[i].cell != kNoCell; i = (i + 1) & mask)
+        if (slots_[i].key == key) return cellIds_[slots_[i].cell];
+    slots_[i] = {key, static_cast<uint32_t>(cellIds_.size())};
+    cellKeys_.push_back(key);
+    return cellIds_.emplace_back();
+}
+
+void PhysicsGrid::Rehash(size_t slotCount) {
+    slots_.assign(slotCount, Slot{});
+    shift_ = 64 - __builtin_ctzll(slotCount);
+    const size_t mask = slotCount - 1;
+    for (size_t c = 0; c < cellKeys_.size(); ++c) {
+        size_t i = SlotOf(cellKeys_[c]);
+        while (slots_[i].cell != kNoCell) i = (i + 1) & mask;
+        slots_[i] = {cellKeys_[c], static_cast<uint32_t>(c)};
+    }
+}
+
 void PhysicsGrid::Insert(int id, const Range& range) {
     for (int x = range.x0; x <= range.x1; ++x)
         for (int y = range.y0; y <= range.y1; ++y)
             for (int z = range.z0; z <= range.z1; ++z) {
-                auto& ids = cells_[Key(x, y, z)];
+                auto& ids = CellFor(Key(x, y, z));
                 if (ids.empty() && ids.capacity() > 0) --emptyCells_;
                 ids.push_back(id);
             }
@@ -54,9 +70,9 @@ void PhysicsGrid::Remove(int id, const Range& range) {
     for (int x = range.x0; x <= range.x1; ++x)
         for (int y = range.y0; y <= range.y1; ++y)
             for (int z = range.z0; z <= range.z1; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                auto& ids = it->second;
+                const uint32_t cell = FindCell(Key(x, y, z));
+                if (cell == kNoCell) continue;
+                auto& ids = cellIds_[cell];
                 auto pos = std::find(ids.begin(), ids.end(), id);
                 if (pos != ids.end()) {
                     *pos = ids.back();
@@ -64,18 +80,26 @@ void PhysicsGrid::Remove(int id, const Range& range) {
                 }
                 if (ids.empty()) ++emptyCells_;
             }
-    if (emptyCells_ > 256 && emptyCells_ * 2 > static_cast<int>(cells_.size())) DropEmptyCells();
+    if (emptyCells_ > 256 && emptyCells_ * 2 > static_cast<int>(cellIds_.size())) DropEmptyCells();
 }
 
 void PhysicsGrid::DropEmptyCells() {
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        if (it->second.empty()) {
-            it = cells_.erase(it);
-        } else {
-            ++it;
+    size_t kept = 0;
+    for (size_t c = 0; c < cellIds_.size(); ++c) {
+        if (cellIds_[c].empty()) continue;
+        if (kept != c) {
+            cellIds_[kept] = std::move(cellIds_[c]);
+            cellKeys_[kept] = cellKeys_[c];
         }
+        ++kept;
     }
+    cellIds_.resize(kept);
+    cellKeys_.resize(kept);
     emptyCells_ = 0;
+    // Keep the table at most half full, at the size the cells left need.
+    size_t slotCount = 64;
+    while (slotCount < kept * 2 + 2) slotCount *= 2;
+    Rehash(slotCount);
 }
 
 }  // namespace engine

@@ -79,7 +79,9 @@ void PhysicsWorld::Register(Collider* c) {
     } else {
         id = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
+        stamps_.push_back(0);
     }
+    stamps_[static_cast<size_t>(id)] = 0;
     Proxy& p = proxies_[static_cast<size_t>(id)];
     uint32_t generation = p.generation;
     p = Proxy{};
@@ -211,13 +213,13 @@ void PhysicsWorld::Gather(const Aabb& region, std::vector<int>& out) {
 void PhysicsWorld::GatherCells(const PhysicsGrid::Range& r, std::vector<int>& out) {
     out.clear();
     if (++stamp_ == 0) {
-        for (Proxy& p : proxies_) p.stamp = 0;
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
         stamp_ = 1;
     }
     auto add = [&](int id) {
-        Proxy& p = proxies_[static_cast<size_t>(id)];
-        if (p.stamp == stamp_) return;
-        p.stamp = stamp_;
+        uint32_t& stamp = stamps_[static_cast<size_t>(id)];
+        if (stamp == stamp_) return;
+        stamp = stamp_;
         out.push_back(id);
     };
     grid_->ForEachIn(r, add);

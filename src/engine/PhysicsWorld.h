@@ -96,7 +96,6 @@ class PhysicsWorld {
         int cellsX0 = 0, cellsY0 = 0, cellsZ0 = 0, cellsX1 = -1, cellsY1 = -1, cellsZ1 = -1;
         // Partners this collider overlaps as a trigger pair.
         std::vector<int> touching;
-        uint32_t stamp = 0;
     };
     struct TriggerEvent {
         int a;
@@ -136,6 +135,9 @@ class PhysicsWorld {
     std::vector<int> oversized_;
     int colliderCount_ = 0;
     uint32_t stamp_ = 0;
+    // Per proxy, the gather that last listed it (stamp_ then), kept apart from the proxies so a
+    // gather's test reads a few cache lines instead of one per candidate.
+    std::vector<uint32_t> stamps_;
     std::vector<int> scratch_;
     std::vector<int> partners_;
     std::vector<TriggerEvent> events_;

@@ -17,6 +17,8 @@ int gTypeSlots = 0;
 int gComponentClasses = 0;
 // A long stall (a debugger, a slow load) never runs more than this much game time in one frame.
 constexpr float kMaxFrameDelta = 1.f / 3.f;
+// Holes in the component list are closed up once there are at least this many (and a quarter).
+constexpr size_t kMinHolesToCompact = 256;
 }  // namespace
 
 World::World()
@@ -194,7 +196,7 @@ void World::Unregister(Component* c) {
     c->registryIndex_ = -1;
     if (c->inHookLists_) NoteEnabled(c);
     RemoveFromTypeLists(c);
-    needsCompact_ = true;
+    ++holes_;
 }
 
 void World::NoteUnstarted(Component* c) {
@@ -221,8 +223,10 @@ void World::SetFlags(size_t index, uint8_t flags) {
 }
 
 void World::Compact() {
-    if (!needsCompact_) return;
-    needsCompact_ = false;
+    // Every pass skips the holes, so closing them up only saves time once there are many: a
+    // pooled effect leaving each frame would otherwise cost a walk of the whole list.
+    if (holes_ < kMinHolesToCompact || holes_ * 4 < registry_.size()) return;
+    holes_ = 0;
     size_t w = 0;
     for (size_t r = 0; r < registry_.size(); ++r) {
         Component* c = registry_[r];
@@ -440,8 +444,11 @@ void World::RunPendingStarts() {
     for (size_t i = NextFlagged(0, registry_.size(), kUnstarted); i < registry_.size();
          i = NextFlagged(i + 1, registry_.size(), kUnstarted)) {
         Component* c = registry_[i];
-        if (!c || c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
+        // Whatever happens now, the flag has done its work: a component that is inactive or
+        // disabled here is noted again when it is enabled, so it is not looked at on every pass.
         SetFlags(i, static_cast<uint8_t>(registryFlags_[i] & ~kUnstarted));
+        if (c->started_ || c->pendingDestroy_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }

@@ -134,7 +134,8 @@ class World {
     void ForEachLive(int hook, F&& f);
 
     std::vector<std::unique_ptr<Node>> roots_;
-    // Every live component in the order it was added (null holes until the end of the frame),
+    // Every live component in the order it was added (null holes where one left, closed up at the
+    // end of a frame once they are a good share of the list),
     // with a byte of flags each: routines or delayed calls to step, Start yet to run.
     std::vector<Component*> registry_;
     std::vector<uint8_t> registryFlags_;
@@ -149,7 +150,8 @@ class World {
     uint64_t hooksVersion_ = 0;
     uint64_t nextSerial_ = 1;
     bool anyUnstarted_ = false;
-    bool needsCompact_ = false;
+    // Holes in registry_ since it was last closed up.
+    size_t holes_ = 0;
     std::vector<Node*> destroyNodes_;
     std::vector<Component*> destroyComponents_;
     std::function<void()> draw_;

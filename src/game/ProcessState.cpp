@@ -24,6 +24,8 @@ void ResetProcessState() {
     engine::Input::Reset();
     engine::UIEventSystem::Instance().Reset();
     engine::Application::quitRequested = false;
+    engine::Application::drawsFrames = true;
+    engine::Application::framesToSpare = false;
     GlobalConst::Reset();
     QualitySetting::ClearOverride();
     QualitySetting::ClearDeviceInfo();

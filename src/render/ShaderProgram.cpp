@@ -58,6 +58,10 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
+    // A shader still attached lives as long as its program, with everything the compiler kept
+    // of it; the linked program needs neither once linking is done.
+    glDetachShader(program, vs);
+    glDetachShader(program, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Light.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -191,7 +192,42 @@ void UiModels::Draw(size_t index, FrameStats& stats) {
     glBindVertexArray(0);
 }
 
+void UiModels::WarmUp() {
+    warm_ = true;
+    if (!point_) {
+        point_ = std::make_shared<engine::Mesh>("UiModelWarmUp");
+        const uint32_t a = point_->AddVertex(Vec3(0.f), Vec3(0.f, 0.f, -1.f), engine::Vec4(1.f));
+        point_->AddTriangle(a, a, a);
+    }
+    const GpuMesh* gpu = meshes_.Prepare(point_);
+    if (!gpu) return;
+    // The states of Draw: opaque, then see-through.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    lit_.Begin(Projection(width_, height_), Vec3(0.f, 0.f, -kUiModelDepthRange), lighting_, Vec3(0.f),
+               Vec3(0.f, 1.f, 0.f));
+    lit_.SetMesh(Mat4(1.f), engine::Material{});
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
 void UiModels::EndFrame(FrameStats& stats) {
+    if (ready_ && !warm_ && engine::Application::framesToSpare) WarmUp();
     stats.meshUploads += meshes_.TakeUploadCount();
     if (++frame_ % kSweepInterval == 0) meshes_.Sweep();
 }

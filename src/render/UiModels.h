@@ -5,6 +5,7 @@
 // the centre, y up, z into the screen) maps straight to the framebuffer, with no perspective, lit
 // like the 3D scene and depth tested among themselves.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Light;
+class Mesh;
 class MeshRenderer;
 class UICamera;
 class World;
@@ -59,14 +61,23 @@ class UiModels {
     // Draws camera `index`'s models over the bound framebuffer against a cleared depth buffer;
     // adds the draw calls and triangles to `stats`. Leaves blending and depth testing off.
     void Draw(size_t index, FrameStats& stats);
-    // Frees GPU copies of meshes that are gone (called once a frame).
+    // Frees GPU copies of meshes that are gone (called once a frame, after the models are drawn).
+    // In the first frame to spare (Application::framesToSpare) it also readies the shader for the
+    // states models draw in, on a triangle that covers no pixel: a software rasteriser compiles a
+    // program for each set of states at its first draw, which would otherwise land on the frame
+    // the menu first shows its heroes, right after the loading screen.
     void EndFrame(FrameStats& stats);
 
     // The projection from UI space to clip space on a screen of `screenWidth` × `screenHeight`.
     static engine::Mat4 Projection(int screenWidth, int screenHeight);
 
   private:
+    void WarmUp();
+
     bool ready_ = false;
+    bool warm_ = false;
+    // Three corners in one point, for the warm-up.
+    std::shared_ptr<engine::Mesh> point_;
     LitProgram lit_;
     MeshCache meshes_;
     std::vector<std::vector<UiModelItem>> groups_;

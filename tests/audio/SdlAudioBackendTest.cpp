@@ -85,6 +85,30 @@ TEST(SdlAudioBackend, MissingDriverFallsBackToTheDummyOne) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+TEST(SdlAudioBackend, TheSwitchToTheDummyDriverEndsBeforeTheFirstSound) {
+    // The switch starts beside the bank's preload, or on the spot when a sound comes first;
+    // either way the first sound plays, and a back-end closed mid-switch waits for it.
+    for (const bool preload : {true, false}) {
+        SCOPED_TRACE(preload ? "after a preload" : "without a preload");
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        auto b = audio::SdlAudioBackend::Open();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->IsDummy());
+        engine::AudioBank bank;
+        bank.AddCategory("Sound", 1.f);
+        ASSERT_TRUE(bank.AddItem(Beep(0.05f)));
+        if (preload) b->Preload(bank);
+        const int voice = b->Start(*bank.Find("beep"), 1.f);
+        EXPECT_NE(voice, 0);
+        EXPECT_NE(b->Name().find("dummy"), std::string::npos) << b->Name();
+        EXPECT_TRUE(EndsWithin(*b, voice, 5000)) << "the clip never ended";
+        auto closedMidSwitch = audio::SdlAudioBackend::Open();
+        ASSERT_NE(closedMidSwitch, nullptr);
+        closedMidSwitch->Preload(bank);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(SdlAudioBackend, PreloadRendersInTheBackgroundAndEveryClipStillPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The game's whole bank: the worker is still rendering when the first clips are asked for,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/ui/UIClippedSprite.h"
 #include "engine/ui/UILabel.h"
@@ -134,6 +135,28 @@ TEST_F(LoadingPageTest, LoadingTheRaceSavesTheProfileAndStartsTheRaceOnlyOnceThe
     game.FramesWhile(
         [&] { return game::GameUIManager::Instance->curBoxType != UISceneModuleType::GameSkill; }, 200);
     EXPECT_EQ(game::GameUIManager::Instance->curBoxType, UISceneModuleType::GameSkill);
+}
+
+TEST_F(LoadingPageTest, FramesAreToSpareOnlyWhileTheScreenWaitsAfterItsProgressRun) {
+    // Frames of the progress run count, so the renderer's warm-ups wait for the frames after it.
+    auto spareDuring = [&](auto&& showing) {
+        bool spareWhileRunning = false, spareAfterRun = false;
+        game.FramesWhile([&] {
+            const bool run = game.Loading()->ProgressText->text != "100%";
+            (run ? spareWhileRunning : spareAfterRun) |= engine::Application::framesToSpare;
+            return showing();
+        });
+        EXPECT_FALSE(spareWhileRunning);
+        EXPECT_TRUE(spareAfterRun);
+        EXPECT_FALSE(engine::Application::framesToSpare) << "still set once the screen is down";
+    };
+    game.Boot();
+    game.Frames();
+    ASSERT_NE(game.Loading(), nullptr);
+    spareDuring([&] { return game.Loading()->IsShowing(); });
+    LoadRace();
+    EXPECT_FALSE(engine::Application::framesToSpare);
+    spareDuring([&] { return game.Loading()->IsShowing(); });
 }
 
 TEST_F(LoadingPageTest, EachLoadShowsTheNextTip) {

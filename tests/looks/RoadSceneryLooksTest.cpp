@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
@@ -273,6 +274,35 @@ INSTANTIATE_TEST_SUITE_P(Themes, SceneryLookTest, ::testing::ValuesIn(game::name
                          [](const ::testing::TestParamInfo<std::string_view>& theme) {
                              return std::string(theme.param);
                          });
+
+// The headless game draws nothing: the scenery then builds no meshes, and its sky hands the
+// camera the same haze and reach as the drawn scenery does.
+TEST(SceneryLookTest, WhenNothingIsDrawnTheMeshesAreLeftOutAndTheSkyIsTheSame) {
+    struct Seen {
+        size_t renderers;
+        float fogStart, fogEnd, farClip;
+    };
+    auto load = [](bool draws) {
+        engine::Application::drawsFrames = draws;
+        LoadedRoad race("", "SceneForestLakes");
+        engine::Node* cam = race.world.CreateNode("Main Camera");
+        cam->SetTag(std::string(engine::Camera::kMainCameraTag));
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->farClipPlane = 10.f;
+        race.world.Step(0.02f);
+        engine::Application::drawsFrames = true;
+        return Seen{Renderers(race.road->sceneModel).size(), camera->fogStart, camera->fogEnd,
+                    camera->farClipPlane};
+    };
+    const Seen drawn = load(true);
+    const Seen headless = load(false);
+    EXPECT_GE(drawn.renderers, 4u);
+    EXPECT_EQ(headless.renderers, 0u);
+    EXPECT_EQ(headless.fogStart, drawn.fogStart);
+    EXPECT_EQ(headless.fogEnd, drawn.fogEnd);
+    EXPECT_EQ(headless.farClip, drawn.farClip);
+    EXPECT_GT(headless.farClip, 1000.f);
+}
 
 TEST(SceneryLookTest, WithoutARoadTheThemeIsLaidOutRoundARing) {
     game::RaceModels::Register();

@@ -356,6 +356,12 @@ TEST(HttpText, CheckAddressAndEscape) {
     EXPECT_FALSE(Http::CheckAddress("", &why));
     EXPECT_EQ(why, "the address is empty");
     EXPECT_FALSE(Http::CheckAddress("file:///etc/passwd", &why));
+    EXPECT_EQ(why, "only http:// and https:// addresses are allowed");
+    // A web service without an address configured asks for its query alone.
+    for (const char* schemeless : {"?gid=MechaRally&f=r", "//example.invalid/lb", "1http://x/", ":x"}) {
+        EXPECT_FALSE(Http::CheckAddress(schemeless, &why)) << schemeless;
+        EXPECT_EQ(why, "the address is malformed") << schemeless;
+    }
     EXPECT_EQ(Http::EscapeQueryValue("a b&c=d/é+~_.-"), "a%20b%26c%3Dd%2F%C3%A9%2B~_.-");
     EXPECT_EQ(Http::EscapeQueryValue(std::string("\0x", 2)), "%00x");
 }

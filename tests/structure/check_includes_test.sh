@@ -16,6 +16,8 @@ cases=(
     "race-sees-flow|1|game/race/Finish.h:3: game/race may not include \"game/flow/GameController.h\": flow comes after race"
     "folder-not-ordered|1|src/game/gadgets is not in the folder order"
     "not-from-src|1|game/props/Peel.h:2: \"Banana.h\" is not written from src/"
+    "app-sees-box|1|app/Pilot.h:3: app may include of the game only game/front/GameFront.h game/front/FrontOptions.h, not \"game/menu/LevelInfoControllor.h\""
+    "folder-sees-top|1|game/tutorial/Guide.h:2: game/tutorial may not include \"game/ProcessState.h\": the files directly in src/game sit above every folder but front"
     "clean|0|every include in"
 )
 

@@ -162,11 +162,17 @@ TEST_F(RoadPathTest, HintedQueriesGiveExactlyTheBisectionResult) {
     for (float len = 0.f; len < 2.f * L; len += 0.6f) lens.push_back(len);
 
     int hint = -12345;  // any int is a valid first hint
+    int pairHint = 98765;
     for (float len : lens) {
-        for (float o : {0.f, 1.5f}) {
+        for (float o : {0.f, 1.5f, -4.f}) {
             const Vec3 plain = road->GetPointByLen(len, o);
             const Vec3 hinted = road->GetPointByLen(len, o, hint);
             ASSERT_EQ(plain, hinted) << "len=" << len << " o=" << o;
+            // The point and the centre line in one look-up: bit for bit the two plain answers.
+            Vec3 center(-1.f);
+            const Vec3 both = road->GetPointByLen(len, o, pairHint, center);
+            ASSERT_EQ(both, plain) << "len=" << len << " o=" << o;
+            ASSERT_EQ(center, road->GetPointByLen(len, 0.f)) << "len=" << len << " o=" << o;
         }
     }
 }
@@ -200,6 +206,9 @@ TEST_F(RoadPathTest, ZeroLengthPathGivesItsOnlyPointAndSaysSo) {
     for (float len : {-1.f, 0.f, 1.f, 1e6f}) {
         EXPECT_EQ(road->GetPointByLen(len, 2.f), Vec3(5, 1, 5));
         EXPECT_EQ(road->GetPointByLen(len, 2.f, hint), Vec3(5, 1, 5));
+        Vec3 center(0.f);
+        EXPECT_EQ(road->GetPointByLen(len, 2.f, hint, center), Vec3(5, 1, 5));
+        EXPECT_EQ(center, Vec3(5, 1, 5));
     }
 }
 

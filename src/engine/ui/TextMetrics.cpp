@@ -3,6 +3,7 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -76,6 +77,19 @@ struct TextMetrics::Impl {
         int advance = 0;
     };
     mutable std::unordered_map<char32_t, Glyph> glyphs;
+    // Kerning of glyph pairs in font units, by font and both glyph indices: the font's tables are
+    // searched once per pair, where a label laid out every frame (a race timer) would search
+    // them for every neighbour every frame. Dropped with the glyphs.
+    mutable std::unordered_map<uint64_t, int> kerns;
+    int Kern(const Glyph& a, const Glyph& b) const {
+        const uint64_t key = (static_cast<uint64_t>(a.font) << 62) | (static_cast<uint64_t>(a.index) << 31) |
+                             static_cast<uint64_t>(b.index);
+        auto it = kerns.find(key);
+        if (it != kerns.end()) return it->second;
+        const int kern = stbtt_GetGlyphKernAdvance(&face(a.font).info, a.index, b.index);
+        kerns.emplace(key, kern);
+        return kern;
+    }
 
     bool loaded() const { return fonts[kMainFont] != nullptr; }
     const Face& face(int font) const { return *fonts[font]; }
@@ -137,6 +151,7 @@ bool TextMetrics::LoadFont(const std::string& path) {
     }
     impl_->fonts[kMainFont] = std::move(face);
     impl_->glyphs.clear();
+    impl_->kerns.clear();
     return true;
 }
 
@@ -145,6 +160,7 @@ void TextMetrics::UseFallbackFont(const std::string& path) {
     impl_->fallbackPath = path;
     impl_->fallbackTried = false;
     impl_->glyphs.clear();
+    impl_->kerns.clear();
 }
 
 bool TextMetrics::LoadFallbackFont(const std::string& path) {
@@ -222,7 +238,7 @@ float TextMetrics::Kerning(char32_t left, char32_t right, float size) const {
     const Impl::Glyph& b = impl_->Lookup(right);
     // Kerning pairs live inside one font.
     if (a.font != b.font) return 0.f;
-    return stbtt_GetGlyphKernAdvance(&impl_->face(a.font).info, a.index, b.index) * FontScale(size, a.font);
+    return impl_->Kern(a, b) * FontScale(size, a.font);
 }
 
 GlyphBox TextMetrics::Box(char32_t codepoint, float size) const {
@@ -361,15 +377,31 @@ TextLayout TextMetrics::Layout(std::string_view utf8, float size, TextAlignment 
     for (const auto& l : lines) {
         TextLine line;
         line.text = EncodeUtf8(l);
+        line.glyphs.reserve(l.size());
         float pen = 0.f;
+        // Each character's glyph is looked up once; the sums are those of Kerning and Advance.
+        const Impl::Glyph* previous = nullptr;
         for (size_t i = 0; i < l.size(); ++i) {
-            if (i > 0) pen += kern(l[i - 1], l[i]);
             GlyphPlacement g;
             g.codepoint = l[i];
-            g.glyphIndex = GlyphIndex(l[i]);
-            g.font = GlyphFont(l[i]);
-            g.x = pen;
-            g.advance = advance(l[i]);
+            if (impl_->loaded()) {
+                const Impl::Glyph& glyph = impl_->Lookup(l[i]);
+                if (i > 0)
+                    pen += previous->font != glyph.font
+                               ? 0.f
+                               : impl_->Kern(*previous, glyph) * FontScale(size, previous->font);
+                g.glyphIndex = glyph.index;
+                g.font = glyph.font;
+                g.x = pen;
+                g.advance = glyph.advance * FontScale(size, glyph.font);
+                previous = &glyph;
+            } else {
+                if (i > 0) pen += kern(l[i - 1], l[i]);
+                g.glyphIndex = 0;
+                g.font = kMainFont;
+                g.x = pen;
+                g.advance = advance(l[i]);
+            }
             pen += g.advance;
             line.glyphs.push_back(g);
         }

@@ -178,10 +178,12 @@ void Autopilot::Survey() {
                     obstacles_.push_back({move->moveLen, move->xOffset});
                 else if (!move && near(item.pathZ))
                     obstacles_.push_back({item.pathZ, item.pos.x});
-            } else if (const auto* box = n->GetComponent<RandomProp>()) {
+            } else {
+                // Only a box within reach is looked at.
                 const float d = item.pathZ - here;
-                if (box->IsReady() && d > -5.f && d < std::max(propReach, kLockClearReach) + 10.f)
-                    boxes_.push_back({item.pathZ, item.pos.x});
+                if (!(d > -5.f && d < std::max(propReach, kLockClearReach) + 10.f)) continue;
+                const auto* box = n->GetComponent<RandomProp>();
+                if (box && box->IsReady()) boxes_.push_back({item.pathZ, item.pos.x});
             }
         }
     }

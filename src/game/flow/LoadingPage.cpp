@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -145,6 +146,7 @@ const std::string& LoadingPage::TipFor(int n) {
 
 void LoadingPage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    engine::Application::framesToSpare = false;
 }
 
 bool LoadingPage::IsShowing() const {
@@ -155,6 +157,8 @@ void LoadingPage::Show(bool show) {
     // Each time the screen comes up it has the next tip.
     if (show && !IsShowing() && TipText) TipText->SetText(TipFor(shownCount_++));
     if (panel) panel->SetActive(show);
+    // A new progress run counts its frames; only the waits after it are spare.
+    engine::Application::framesToSpare = false;
 }
 
 void LoadingPage::SetBackKey(bool on) {
@@ -192,6 +196,8 @@ engine::Routine LoadingPage::IEInitScene() {
         SetProgress();
         co_await engine::EndOfFrame{};
     }
+    // The waits from here on run on the clock: a long frame in them delays nothing.
+    engine::Application::framesToSpare = true;
     co_await engine::WaitSeconds{kAfterProgressSeconds};
     LoadSceneComplete();
 }
@@ -226,6 +232,7 @@ engine::Routine LoadingPage::IELoadScene() {
         SetProgress();
         co_await engine::EndOfFrame{};
     }
+    engine::Application::framesToSpare = true;
     co_await engine::WaitSeconds{kAfterProgressSeconds};
     LoadSceneComplete();
 }

@@ -32,12 +32,11 @@ void PickupSpin::Update() {
 }
 
 void PickupSpin::Apply() {
-    engine::Node* self = node();
-    self->SetLocalRotation(engine::math::AngleAxis(angle_, engine::kUp) * restRotation_);
     float lift = 0.f;
     if (bobHeight != 0.f && bobSeconds > 0.f)
         lift = bobHeight * std::sin(bobTime_ / bobSeconds * 2.f * glm::pi<float>());
-    self->SetLocalPosition(rest_ + engine::kUp * lift);
+    node()->SetLocalPositionAndRotation(rest_ + engine::kUp * lift,
+                                        engine::math::AngleAxis(angle_, engine::kUp) * restRotation_);
 }
 
 }  // namespace game

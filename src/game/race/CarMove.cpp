@@ -261,12 +261,11 @@ void CarMove::MoveToNextPoint() {
     if (!roadPath || !selfTrans) return;
     const float dt = engine::Time::fixedDeltaTime;
     moveLen += speed * dt;
-    const Vec3 pos = roadPath->GetPointByLen(moveLen, xOffset, hintHere_);
-    forwarCenterPos = roadPath->GetPointByLen(moveLen + kLookAhead, 0.f, hintAhead_);
-    curCenterPos = roadPath->GetPointByLen(moveLen, 0.f, hintHere_);
+    // Each look-up gives the point at the car's offset and the centre-line point there.
+    const Vec3 pos = roadPath->GetPointByLen(moveLen, xOffset, hintHere_, curCenterPos);
+    const Vec3 ahead = roadPath->GetPointByLen(moveLen + kLookAhead, xOffset, hintAhead_, forwarCenterPos);
     curCenterMoveDir = forwarCenterPos - curCenterPos;
-    carMoveDir =
-        math::Normalized(roadPath->GetPointByLen(moveLen + kLookAhead, xOffset, hintAhead_) - prePos);
+    carMoveDir = math::Normalized(ahead - prePos);
     prePos = pos;
     SetHeading();
     selfTrans->SetPositionAndRotation(pos, curMoveQua);

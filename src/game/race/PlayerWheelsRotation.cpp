@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/race/CarMove.h"
@@ -11,6 +12,8 @@ namespace game {
 
 void PlayerWheelsRotation::Awake() {
     mTran = node();
+    // The spin is only seen: in a run that draws nothing the wheel is not stepped at all.
+    if (!engine::Application::drawsFrames) SetEnabled(false);
 }
 
 void PlayerWheelsRotation::FixedUpdate() {

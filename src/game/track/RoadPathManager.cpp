@@ -217,6 +217,24 @@ Vec3 RoadPathManager::GetPointByLen(float len, float offset, int& segmentHint) c
     const int n = PointCount();
     if (n < 2 || !(pathLen > 0.f)) return smoothPointList.empty() ? Vec3(0.f) : smoothPointList.front();
     len = WrapLength(len);
+    return PointOnSegment(HintedSegment(len, segmentHint), len, offset);
+}
+
+Vec3 RoadPathManager::GetPointByLen(float len, float offset, int& segmentHint, Vec3& center) const {
+    const int n = PointCount();
+    if (n < 2 || !(pathLen > 0.f)) {
+        center = smoothPointList.empty() ? Vec3(0.f) : smoothPointList.front();
+        return center;
+    }
+    len = WrapLength(len);
+    const int h = HintedSegment(len, segmentHint);
+    center = PointOnSegment(h, len, 0.f);
+    // What PointOnSegment does with the offset, from the same centre point.
+    return offset != 0.f ? center + SideOfSegment(h) * offset : center;
+}
+
+int RoadPathManager::HintedSegment(float len, int& segmentHint) const {
+    const int n = PointCount();
     int h = segmentHint;
     if (!SegmentHolds(h, len)) {
         bool found = false;
@@ -234,7 +252,7 @@ Vec3 RoadPathManager::GetPointByLen(float len, float offset, int& segmentHint) c
         if (!found) h = Bisect(len);
         segmentHint = h;
     }
-    return PointOnSegment(h, len, offset);
+    return h;
 }
 
 Vec3 RoadPathManager::GetPointByPercent(float percent) const {

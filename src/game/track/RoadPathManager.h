@@ -69,6 +69,9 @@ class RoadPathManager : public engine::Component {
     // Same result; `segmentHint` remembers the caller's last segment so that queries moving
     // steadily along the path skip the search. Any int works as a first hint.
     engine::Vec3 GetPointByLen(float len, float offset, int& segmentHint) const;
+    // Same result, and the centre-line point at that length (what an offset of 0 gives) in
+    // `center`, for one look-up instead of two.
+    engine::Vec3 GetPointByLen(float len, float offset, int& segmentHint, engine::Vec3& center) const;
     // The centre-line position at min(percent, 1) × pathLen.
     engine::Vec3 GetPointByPercent(float percent) const;
 
@@ -104,6 +107,8 @@ class RoadPathManager : public engine::Component {
     bool SegmentHolds(int h, float len) const;
     // Shared tail of both GetPointByLen forms once the segment is known.
     engine::Vec3 PointOnSegment(int i, float len, float offset) const;
+    // The segment holding the wrapped length `len`, starting from the caller's hint (updated).
+    int HintedSegment(float len, int& segmentHint) const;
     // Unit vector to the left of segment i, borrowed from a neighbour when i has no direction.
     engine::Vec3 SideOfSegment(int i) const;
     // Number of points both lists have.

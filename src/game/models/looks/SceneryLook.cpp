@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
@@ -30,6 +31,18 @@ uint32_t NameSeed(std::string_view name, float length) {
     uint32_t h = 2166136261u;
     for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
     return h ^ static_cast<uint32_t>(length * 10.f);
+}
+
+// How far the haze and the camera reach for a road: the horizon stands kHorizonGap beyond the
+// road's farthest reach from the middle of the map.
+struct Reach {
+    float reach;
+    float ring;
+};
+Reach ReachOf(const RoadCourse& course) {
+    const float reach = 0.5f * glm::length(Vec2(course.bounds().max.x - course.bounds().min.x,
+                                                course.bounds().max.z - course.bounds().min.z));
+    return {reach, reach + kHorizonGap};
 }
 
 // Circles already taken by props, in a coarse grid of cells.
@@ -60,6 +73,12 @@ class Occupancy {
     std::map<std::pair<int, int>, std::vector<std::pair<Vec2, float>>> cells_;
 };
 
+void SetHaze(SceneryLook::Batches& out, const Reach& r) {
+    out.fogStart = 140.f;
+    out.fogEnd = 2.f * r.ring + 300.f;
+    out.farClip = r.ring + r.reach + 500.f;
+}
+
 class Layout {
   public:
     Layout(const RoadCourse& course, const SceneryTheme& theme)
@@ -68,9 +87,8 @@ class Layout {
           seed_(NameSeed(theme.name, course.length())),
           center_(0.5f * (course.bounds().min.x + course.bounds().max.x),
                   0.5f * (course.bounds().min.z + course.bounds().max.z)),
-          reach_(0.5f * glm::length(Vec2(course.bounds().max.x - course.bounds().min.x,
-                                         course.bounds().max.z - course.bounds().min.z))),
-          ring_(reach_ + kHorizonGap),
+          reach_(ReachOf(course).reach),
+          ring_(ReachOf(course).ring),
           half_(ring_ + 140.f),
           grid_(course, Shape(), center_, half_, SceneryLook::kGroundCells),
           waterLevel_(course.minHeight() - theme.waterBelow),
@@ -89,9 +107,7 @@ class Layout {
         AddLandmark();
         for (const PropRule& rule : theme_.props) rule.roadside ? AddRoadside(rule) : Scatter(rule);
         AddHorizon();
-        out_.fogStart = 140.f;
-        out_.fogEnd = 2.f * ring_ + 300.f;
-        out_.farClip = ring_ + reach_ + 500.f;
+        SetHaze(out_, {reach_, ring_});
         return std::move(out_);
     }
 
@@ -314,7 +330,13 @@ void SceneryLook::Dress(engine::Node& root, const RoadCourse& course, const Scen
     engine::World* world = root.world();
     if (!world) return;
     if (course.empty()) return;
-    Batches batches = Build(course, theme);
+    Batches batches;
+    if (engine::Application::drawsFrames) {
+        batches = Build(course, theme);
+    } else {
+        // Nothing is drawn: the meshes would never be looked at, and the sky only needs the haze.
+        SetHaze(batches, ReachOf(course));
+    }
     auto put = [&](const std::shared_ptr<Mesh>& mesh, bool unlit) {
         if (!mesh || mesh->empty()) return;
         auto* r = world->CreateNode(mesh->name, &root)->AddComponent<engine::MeshRenderer>(mesh);

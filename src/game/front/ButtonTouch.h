@@ -12,7 +12,7 @@ class UIButton;
 class World;
 }  // namespace engine
 
-namespace app {
+namespace game {
 
 // The first live button of this name that is active in the scene, or null.
 engine::UIButton* FindButton(engine::World& world, const std::string& name);
@@ -21,4 +21,4 @@ engine::UIBoxCollider* Reachable(engine::World& world, engine::UIButton* button)
 // The button on `node` (or null) when a touch at its centre would reach it now.
 engine::UIBoxCollider* Reachable(engine::World& world, engine::Node* node);
 
-}  // namespace app
+}  // namespace game

@@ -12,7 +12,7 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace game {
 
 // What the program asked for.
 struct RaceRequest {
@@ -109,4 +109,4 @@ class RaceWatcher {
     bool fieldDecided_ = false;
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/NoticeBox.h"
+#include "game/front/NoticeBox.h"
 
 #include "engine/Layers.h"
 #include "engine/Node.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/ui/UISceneSetup.h"
 
-namespace app {
+namespace game {
 namespace {
 
 // Above every camera and panel of the game's own UI.
@@ -81,4 +81,4 @@ void NoticeBox::Update() {
     if (std::optional<std::string> next = engine::Notices::TakeNext()) Show(*next);
 }
 
-}  // namespace app
+}  // namespace game

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/RaceWatcher.h"
 #include "game/GameTestSupport.h"
 #include "game/flow/GameEndingScoreControllor.h"
+#include "game/front/RaceWatcher.h"
 #include "game/race/RaceFlow.h"
 #include "hud/HudRace.h"
 
@@ -20,8 +20,8 @@ namespace {
 // Watches `race` up to its score screen of a win with `stars` stars and 37 coins at a factor of
 // 1.1 (41 credited), and returns the result line.
 std::string WonRaceLine(HudRace& race, int level, int stars) {
-    app::RaceWatcher watcher;
-    app::RaceRequest request;
+    game::RaceWatcher watcher;
+    game::RaceRequest request;
     request.level = level;
     watcher.SetRequest(request);
     watcher.NewRaceScene();
@@ -121,8 +121,8 @@ TEST(RaceWatcher, TheMarginIsTheTimeToWhatTheRuleAsks) {
 // seconds at the player's top speed, while the race is open.
 TEST(RaceWatcher, TheLeaderGapIsTheWidestTheFieldDriftedApart) {
     HudRace race(1);
-    app::RaceWatcher watcher;
-    app::RaceRequest request;
+    game::RaceWatcher watcher;
+    game::RaceRequest request;
     request.level = 1;
     watcher.SetRequest(request);
     watcher.NewRaceScene();

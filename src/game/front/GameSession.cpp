@@ -1,19 +1,14 @@
-#include "app/GameSession.h"
+#include "game/front/GameSession.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
-#include "app/BoxPilot.h"
-#include "app/CampaignPilot.h"
-#include "app/NoticeBox.h"
-#include "app/ScriptPlayer.h"
-#include "app/TempProfile.h"
-#include "audio/SdlAudioBackend.h"
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioNullBackend.h"
@@ -40,6 +35,11 @@
 #include "game/data/ModelData.h"
 #include "game/flow/Autopilot.h"
 #include "game/flow/LoadingPage.h"
+#include "game/front/BoxPilot.h"
+#include "game/front/CampaignPilot.h"
+#include "game/front/NoticeBox.h"
+#include "game/front/ScriptPlayer.h"
+#include "game/front/TempProfile.h"
 #include "game/menu/UISceneBuilder.h"
 #include "game/profile/IDTool.h"
 #include "game/profile/PlayerData.h"
@@ -50,7 +50,7 @@
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIManager.h"
 
-namespace app {
+namespace game {
 namespace {
 
 // Game seconds a headless game may take before it is given up (each race, in a soak).
@@ -66,6 +66,16 @@ class HostMessagePump : public engine::Component {
   public:
     void LateUpdate() override { engine::HostBridge::DeliverQueued(*world()); }
 };
+
+// printf's formatting into a string.
+__attribute__((format(printf, 1, 2))) std::string Printed(const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
 
 // Resident memory of this process in kB (0 when the system does not say).
 long ResidentKb() {
@@ -88,7 +98,8 @@ void CountComponents(const engine::Node* n, int& count) {
 
 }  // namespace
 
-GameSession::GameSession(const Options& opts, SessionKind kind) : opts_(opts), kind_(kind) {
+GameSession::GameSession(const FrontOptions& opts, SessionKind kind, FrontPlatform platform)
+    : opts_(opts), kind_(kind), platform_(std::move(platform)) {
     // The game opens on the main menu; a race of its own is started only when one is asked for
     // (or timed, by the frame bench). A campaign starts its races through the menus.
     game_ = kind == SessionKind::Bench || opts.raceLevel > 0 || opts.raceNext || opts.endless ||
@@ -122,6 +133,14 @@ void GameSession::Close() {
     game::ResetProcessState();
 }
 
+void GameSession::Problem(const std::string& text) const {
+    if (platform_.problem) platform_.problem(text);
+}
+
+void GameSession::Line(const std::string& text) const {
+    if (platform_.line) platform_.line(text);
+}
+
 double GameSession::WallSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
@@ -135,6 +154,8 @@ int GameSession::Prepare() {
     wallStart_ = std::chrono::steady_clock::now();
     game::ResetProcessState();
     engine::Application::isEditor = opts_.dev;
+    // The headless game draws nothing, so the looks only pictures need are left out.
+    engine::Application::drawsFrames = kind_ != SessionKind::Headless;
     engine::Log::SetConsole(opts_.dev);
     // Stopping signals let the run clean up (a temporary profile folder included). The player's
     // window leaves SDL's own handlers, which turn them into the window's quit (the profile is
@@ -146,8 +167,7 @@ int GameSession::Prepare() {
         // A test, picture or benchmark run never touches the player's own profile.
         temp_ = std::make_unique<TempProfile>();
         if (temp_->path().empty()) {
-            std::fprintf(stderr,
-                         "mecharally: no temporary profile directory could be made; use --data-dir DIR\n");
+            Problem("no temporary profile directory could be made; use --data-dir DIR");
             return 1;
         }
         engine::Files::SetDataDirectory(temp_->path());
@@ -176,24 +196,23 @@ int GameSession::Prepare() {
 
     std::string error;
     if (!ValidateChoice(error)) {
-        std::fprintf(stderr, "mecharally: %s\n", error.c_str());
+        Problem(error);
         return 2;
     }
     if (!opts_.scriptFile.empty()) {
         std::error_code ec;
         if (std::filesystem::is_directory(opts_.scriptFile, ec)) {
-            std::fprintf(stderr, "mecharally: --script '%s' is a directory, not a script file\n",
-                         opts_.scriptFile.c_str());
+            Problem("--script '" + opts_.scriptFile + "' is a directory, not a script file");
             return 2;
         }
         std::optional<std::string> text = engine::Files::ReadText(opts_.scriptFile);
         if (!text) {
-            std::fprintf(stderr, "mecharally: cannot read the script '%s'\n", opts_.scriptFile.c_str());
+            Problem("cannot read the script '" + opts_.scriptFile + "'");
             return 2;
         }
         std::vector<ScriptLine> lines;
         if (!ParseScript(*text, lines, error)) {
-            std::fprintf(stderr, "mecharally: %s: %s\n", opts_.scriptFile.c_str(), error.c_str());
+            Problem(opts_.scriptFile + ": " + error);
             return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(lines));
@@ -207,8 +226,8 @@ int GameSession::Prepare() {
         pilot_ = std::make_unique<BoxPilot>();
     }
 
-    if (kind_ == SessionKind::Window || kind_ == SessionKind::Bench) {
-        audio::InstallDeviceBackend();
+    if ((kind_ == SessionKind::Window || kind_ == SessionKind::Bench) && platform_.openSoundDevice) {
+        platform_.openSoundDevice();
     } else {
         // No sound device: the null back-end keeps the same bookkeeping on the game clock.
         engine::AudioBackend::Install(std::make_unique<engine::AudioNullBackend>());
@@ -255,7 +274,7 @@ bool GameSession::TakeDataDirectory() {
         }
     }
     if (!startupProblem_.empty()) {
-        std::fprintf(stderr, "mecharally: %s\n", startupProblem_.c_str());
+        Problem(startupProblem_);
         return false;
     }
     // Only now is this process the folder's sole writer: what a write killed half-way left goes,
@@ -432,8 +451,7 @@ void GameSession::ReportResult() {
         campaignCoins_ += watcher_.figures().coins;
         lastResultAt_ = engine::Time::time;
     }
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    if (platform_.result) platform_.result(line);
     if (opts_.soakRaces > 0 && !soakRecords_.empty()) {
         soakRecords_.back().won = watcher_.figures().won;
         soakRecords_.back().poolInstances = PoolInstances();
@@ -490,7 +508,7 @@ bool GameSession::BeforeFrame() {
         ScriptWorldView view;
         view.results = results_;
         if (!script_->Feed(*world_, now, view)) {
-            std::fprintf(stderr, "mecharally: %s\n", script_->error().c_str());
+            Problem(script_->error());
             rc_ = 1;
             return false;
         }
@@ -502,7 +520,7 @@ bool GameSession::BeforeFrame() {
     }
     if (pilot_) pilot_->Feed(*world_, now);
     if (campaign_ && !campaign_->Feed(*world_, now)) {
-        std::fprintf(stderr, "mecharally: %s\n", campaign_->error().c_str());
+        Problem(campaign_->error());
         rc_ = 1;
         return false;
     }
@@ -563,15 +581,13 @@ bool GameSession::OverBudget() {
     const double budgetFrom = opts_.soakRaces > 0 ? raceStartedAt_ : campaign_ ? lastResultAt_ : 0.0;
     if (engine::Time::time - budgetFrom <= maxSeconds) return false;
     if (!game_ && !campaign_) {
-        std::fprintf(stderr, "mecharally: stopped after %.0f seconds of game time (--max-seconds)\n",
-                     maxSeconds);
+        Problem(Printed("stopped after %.0f seconds of game time (--max-seconds)", maxSeconds));
         rc_ = 1;
         return true;
     }
     std::string what =
         script_ && !script_->Pending().empty() ? " (the script is at " + script_->Pending() + ")" : "";
-    std::fprintf(stderr, "mecharally: no result after %.0f seconds of game time%s\n", maxSeconds,
-                 what.c_str());
+    Problem(Printed("no result after %.0f seconds of game time", maxSeconds) + what);
     rc_ = 1;
     return true;
 }
@@ -579,29 +595,29 @@ bool GameSession::OverBudget() {
 int GameSession::Finish(int framesRun) {
     if (kind_ != SessionKind::Headless) return rc_;
     if (campaign_) {
-        std::printf("%s\n", CampaignSummary().c_str());
+        Line(CampaignSummary());
         return rc_ == 0 && results_ >= opts_.campaignRaces ? 0 : 1;
     }
     if (!game_) {
-        std::printf("{\"frames\":%d,\"time\":%.3f}\n", framesRun, static_cast<double>(engine::Time::time));
+        Line(Printed("{\"frames\":%d,\"time\":%.3f}", framesRun, static_cast<double>(engine::Time::time)));
         return rc_;
     }
     if (opts_.soakRaces > 0) {
         bool ok =
             rc_ == 0 && soakDone_ == opts_.soakRaces && PersistentFlat() && PoolsFlat() && unsaved_ == 0;
-        std::printf("%s\n", SoakSummary(ok).c_str());
+        Line(SoakSummary(ok));
         return ok ? 0 : 1;
     }
     if (results_ == 0 && rc_ == 0) {
         // Stopped by --frames (or a quit line) before the score screen.
-        std::printf("{\"frames\":%d,\"time\":%.3f,\"result\":null}\n", framesRun,
-                    static_cast<double>(engine::Time::time));
+        Line(Printed("{\"frames\":%d,\"time\":%.3f,\"result\":null}", framesRun,
+                     static_cast<double>(engine::Time::time)));
     }
     if (script_ && !script_->Done() && !script_->QuitRequested() && rc_ == 0 && opts_.frames < 0) {
-        std::fprintf(stderr, "mecharally: the run ended with the script at %s\n", script_->Pending().c_str());
+        Problem("the run ended with the script at " + script_->Pending());
         return 1;
     }
     return rc_;
 }
 
-}  // namespace app
+}  // namespace game

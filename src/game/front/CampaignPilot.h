@@ -23,7 +23,7 @@ namespace game {
 enum class UISceneModuleType;
 }
 
-namespace app {
+namespace game {
 
 class CampaignPilot {
   public:
@@ -123,4 +123,4 @@ class CampaignPilot {
     bool conversionsDone_ = false;
 };
 
-}  // namespace app
+}  // namespace game

@@ -2,7 +2,6 @@
 // at a time, closed by a click.
 #include <gtest/gtest.h>
 
-#include "app/NoticeBox.h"
 #include "engine/Node.h"
 #include "engine/Notices.h"
 #include "engine/Time.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "game/front/NoticeBox.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class NoticeBoxTest : public ::testing::Test {
         game->AddComponent<engine::UISprite>("ui_dialog_panel")->size = engine::Vec2(300.f, 100.f);
         game->AddComponent<engine::UIBoxCollider>();
         game->AddComponent<engine::UIButton>()->onClick.push_back([this] { ++gameClicks; });
-        box = app::NoticeBox::Create(world);
+        box = game::NoticeBox::Create(world);
     }
     ~NoticeBoxTest() override {
         engine::Notices::Reset();
@@ -47,7 +47,7 @@ class NoticeBoxTest : public ::testing::Test {
         world.Step(1.f / 30.f);
         ++engine::Time::frameCount;
     }
-    engine::Node* Panel() { return world.Find(std::string(app::NoticeBox::kNodeName) + "/Panel"); }
+    engine::Node* Panel() { return world.Find(std::string(game::NoticeBox::kNodeName) + "/Panel"); }
     // A click at the panel's centre.
     void ClickPanel() {
         const engine::Node* panel = Panel();
@@ -58,7 +58,7 @@ class NoticeBoxTest : public ::testing::Test {
     }
 
     engine::World world;
-    app::NoticeBox* box = nullptr;
+    game::NoticeBox* box = nullptr;
     int gameClicks = 0;
 };
 
@@ -86,7 +86,7 @@ TEST_F(NoticeBoxTest, NoticesShowOneAtATimeAboveTheGameUntilClicked) {
     EXPECT_FALSE(Panel()->activeSelf());
     ClickPanel();
     EXPECT_EQ(gameClicks, 1) << "with the notice gone the game's button is reached again";
-    EXPECT_TRUE(world.Find(app::NoticeBox::kNodeName)->persistent());
+    EXPECT_TRUE(world.Find(game::NoticeBox::kNodeName)->persistent());
 }
 
 }  // namespace

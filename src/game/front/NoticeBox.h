@@ -14,7 +14,7 @@ class UILabel;
 class World;
 }  // namespace engine
 
-namespace app {
+namespace game {
 
 class NoticeBox : public engine::Component {
   public:
@@ -38,4 +38,4 @@ class NoticeBox : public engine::Component {
     std::string shown_;
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/ScriptPlayer.h"
+#include "game/front/ScriptPlayer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/ButtonTouch.h"
 #include "engine/Node.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
@@ -15,13 +14,14 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/front/ButtonTouch.h"
 #include "game/profile/PlayerData.h"
 #include "game/race/GameData.h"
 #include "game/ui/GlobalConst.h"
 #include "game/ui/UIModuleManager.h"
 #include "game/ui/UISceneModuleType.h"
 
-namespace app {
+namespace game {
 namespace {
 
 using Action = ScriptLine::Action;
@@ -387,4 +387,4 @@ bool ScriptPlayer::ReleaseButton(const ScriptLine& line) {
     return true;
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,10 +1,10 @@
-#include "app/BoxPilot.h"
+#include "game/front/BoxPilot.h"
 
 #include "engine/ui/Input.h"
 #include "game/ui/GameUIManager.h"
 #include "game/ui/GlobalConst.h"
 
-namespace app {
+namespace game {
 
 using Box = game::UISceneModuleType;
 
@@ -37,4 +37,4 @@ void BoxPilot::Feed(engine::World&, double now) {
     ++presses_;
 }
 
-}  // namespace app
+}  // namespace game

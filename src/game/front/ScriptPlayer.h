@@ -21,7 +21,7 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace game {
 
 struct ScriptLine {
     enum class Action { Press, Release, Tap, Wait, Clock, Give, Quit };
@@ -104,4 +104,4 @@ class ScriptPlayer {
     std::string error_;
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,9 +1,8 @@
-#include "app/CampaignPilot.h"
+#include "game/front/CampaignPilot.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ButtonTouch.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Input.h"
@@ -25,6 +24,7 @@
 #include "game/data/ModelData.h"
 #include "game/flow/GameEndingScoreControllor.h"
 #include "game/flow/LoadingPage.h"
+#include "game/front/ButtonTouch.h"
 #include "game/menu/AchievementControllor.h"
 #include "game/menu/AchievementItem.h"
 #include "game/menu/CharacterDetailControllor.h"
@@ -48,7 +48,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UISceneModuleType.h"
 
-namespace app {
+namespace game {
 namespace {
 
 using Box = game::UISceneModuleType;
@@ -571,4 +571,4 @@ std::string CampaignPilot::SummaryFields() const {
     return s;
 }
 
-}  // namespace app
+}  // namespace game

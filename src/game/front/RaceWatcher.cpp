@@ -1,4 +1,4 @@
-#include "app/RaceWatcher.h"
+#include "game/front/RaceWatcher.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "game/race/RaceRule.h"
 #include "game/track/RoadPathManager.h"
 
-namespace app {
+namespace game {
 namespace {
 
 using Item = game::PlayerData::ItemType;
@@ -248,4 +248,4 @@ std::string RaceWatcher::ResultLine(double simSeconds, double wallSeconds, bool 
     return line;
 }
 
-}  // namespace app
+}  // namespace game

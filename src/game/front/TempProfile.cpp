@@ -1,4 +1,4 @@
-#include "app/TempProfile.h"
+#include "game/front/TempProfile.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include "engine/DataLock.h"
 #include "engine/Log.h"
 
-namespace app {
+namespace game {
 namespace fs = std::filesystem;
 namespace {
 
@@ -60,4 +60,4 @@ TempProfile::~TempProfile() {
     fs::remove_all(path_, ec);
 }
 
-}  // namespace app
+}  // namespace game

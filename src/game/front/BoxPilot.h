@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace game {
 
 class BoxPilot {
   public:
@@ -33,4 +33,4 @@ class BoxPilot {
     int presses_ = 0;
 };
 
-}  // namespace app
+}  // namespace game

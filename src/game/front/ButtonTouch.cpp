@@ -1,4 +1,4 @@
-#include "app/ButtonTouch.h"
+#include "game/front/ButtonTouch.h"
 
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 
-namespace app {
+namespace game {
 
 engine::UIButton* FindButton(engine::World& world, const std::string& name) {
     for (engine::UIButton* b : world.FindObjectsOfType<engine::UIButton>())
@@ -27,4 +27,4 @@ engine::UIBoxCollider* Reachable(engine::World& world, engine::Node* node) {
     return Reachable(world, node->GetComponent<engine::UIButton>());
 }
 
-}  // namespace app
+}  // namespace game

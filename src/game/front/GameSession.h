@@ -4,10 +4,11 @@
 // profile as the level box would (the one asked for on the command line, or the highest level the
 // profile has unlocked) and loads the race scene through the loading screen; the countdown, the
 // race and the end boxes run as they do for a player (pressed by the player, by the script, or by
-// a box pilot that presses Enter on each end box), and one JSON line is printed when the score
-// screen has credited the rewards. A soak runs many such races in one process. The front ends
-// differ only in how frames are run and shown: headless on the simulated clock, in a window on
-// the real clock, or offscreen into a picture.
+// a box pilot that presses Enter on each end box), and one JSON line is handed to the platform
+// (FrontPlatform::result) when the score screen has credited the rewards. A soak runs many such
+// races in one process. The front ends reach it through GameFront and differ only in how frames
+// are run and shown: headless on the simulated clock, in a window on the real clock, or
+// offscreen into a picture.
 
 #include <chrono>
 #include <cstdint>
@@ -16,14 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/RaceWatcher.h"
+#include "game/front/FrontOptions.h"
+#include "game/front/GameFront.h"
+#include "game/front/RaceWatcher.h"
 
 namespace engine {
 class World;
 }  // namespace engine
 
-namespace app {
+namespace game {
 
 class BoxPilot;
 class CampaignPilot;
@@ -31,28 +33,15 @@ class NoticeBox;
 class ScriptPlayer;
 class TempProfile;
 
-// Which front end runs the session.
-enum class SessionKind {
-    // No window, no sound device, simulated clock; ends when the race (or the script) is done.
-    Headless,
-    // The player's window: real clock, sound device, the player's own profile; ends when the
-    // game quits or the window closes.
-    Window,
-    // Frames drawn offscreen on the simulated clock into a picture; a throw-away profile.
-    Screenshot,
-    // A window running an autopiloted race back to back for frame timings; a throw-away profile.
-    Bench,
-};
-
 class GameSession {
   public:
-    GameSession(const Options& opts, SessionKind kind);
+    GameSession(const FrontOptions& opts, SessionKind kind, FrontPlatform platform);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // Prepares the data directory, the seed, the script, the sound back-end and the world with
-    // its scenes; 0, or the exit code to leave with (the reason is printed).
+    // its scenes; 0, or the exit code to leave with (the reason goes to the platform's problem).
     int Prepare();
     // Loads the menu scene: the game starts as on the device. Front ends with a graphics device
     // call it once the device has been described to the game.
@@ -62,7 +51,7 @@ class GameSession {
     // After each frame: watches the race, chooses the race once the menu is up and reports
     // results. False: stop now.
     bool AfterFrame();
-    // Prints what the run ends with (the soak summary, a frames line) and returns the exit code.
+    // Hands out what the run ends with (the soak summary, a frames line); the exit code.
     int Finish(int framesRun);
     // Ends the game: the world goes (writing the profile as it does), then the profile, the
     // back-ends and a temporary profile folder. The destructor does it too.
@@ -81,7 +70,7 @@ class GameSession {
     bool RaceInView() const;
     // The race itself runs: past the countdown, not paused and not yet over.
     bool Racing() const;
-    // Results printed so far.
+    // Results handed out so far.
     int results() const { return results_; }
     // The menu scene is up with its boxes and the loading screen has gone: a player can press.
     bool MenuReady() const;
@@ -104,7 +93,7 @@ class GameSession {
     // Whether this run plays the tutorial: the menu path does; a race started from the command
     // line (and a picture or benchmark run) does only with --tutorial.
     bool PlaysTutorial() const;
-    // Checks and locks the data folder; false (with the line printed) when the game must not
+    // Checks and locks the data folder; false (with the problem handed out) when the game must not
     // start on it.
     bool TakeDataDirectory();
     bool ValidateChoice(std::string& error) const;
@@ -121,9 +110,13 @@ class GameSession {
     std::string SoakSummary(bool ok) const;
     std::string CampaignSummary() const;
     double WallSeconds() const;
+    // What stops the run, and the lines it ends with, handed to the platform.
+    void Problem(const std::string& text) const;
+    void Line(const std::string& text) const;
 
-    const Options& opts_;
+    const FrontOptions& opts_;
     SessionKind kind_;
+    FrontPlatform platform_;
     // A race is chosen once the menu is up.
     bool game_ = false;
     int rc_ = 0;
@@ -155,4 +148,4 @@ class GameSession {
     std::chrono::steady_clock::time_point wallStart_;
 };
 
-}  // namespace app
+}  // namespace game

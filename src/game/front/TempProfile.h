@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace app {
+namespace game {
 
 class TempProfile {
   public:
@@ -24,4 +24,4 @@ class TempProfile {
     std::string path_;
 };
 
-}  // namespace app
+}  // namespace game
