@@ -164,7 +164,8 @@ TEST_F(ActivityScriptTest, TheCampaignClaimsLevelFivesRedPacketOnItsWay) {
 // A give line hands a fresh profile eggs (the road has none while the prize server is off), so a
 // script can buy a prize and see the award box.
 TEST_F(ActivityScriptTest, AGiveLineHandsTheProfileEggsThatBuyAPrize) {
-    const std::string script = Write("give.script", R"(0     wait button MainInterfaceStartGameGuideBtn  # a new player's first step, taken
+    const std::string script = Write(
+        "give.script", R"(0     wait button MainInterfaceStartGameGuideBtn  # a new player's first step, taken
 +0.3  tap button MainInterfaceStartGameGuideBtn
 +0    wait top LevelInfo
 +0.5  tap key Escape
