@@ -102,9 +102,9 @@ engine::Node* RaceBoxes::BuildGameReborn(engine::World& world) {
     engine::UIButton* reborn = kit.TextButton(root, "RebornBtn", "Continue", Vec2(0.f, -40.f),
                                               Vec2(340.f, 90.f), [box] { box->RebornOnClick(); });
     kit.KeyHint(reborn->node(), "Enter", Vec2(0.f, -62.f));
-    box->costText = kit.Label(root, "CostText", "Free", Vec2(0.f, -120.f), 30.f, 3, RaceBoxKit::kGold);
+    box->costText = kit.Label(root, "CostText", "Free", Vec2(0.f, -145.f), 30.f, 3, RaceBoxKit::kGold);
     box->jewelCostGO =
-        kit.Sprite(root, "JewelCost", "jewel_icon", Vec2(-60.f, -120.f), Vec2(36.f, 36.f), 3)->node();
+        kit.Sprite(root, "JewelCost", "jewel_icon", Vec2(-60.f, -145.f), Vec2(36.f, 36.f), 3)->node();
     engine::UIButton* close = kit.Button(root, "RebornCloseBtn", "ui_close", Vec2(260.f, 160.f),
                                          Vec2(64.f, 64.f), [box] { box->CloseOnClick(); });
     kit.KeyHint(close->node(), "Esc", Vec2(0.f, -46.f));
