@@ -60,14 +60,14 @@ GamePlayerUIControllor* Hud() {
     return hud && hud->IsActiveAndEnabled() ? hud : nullptr;
 }
 
-// A skill button a player could press now: on screen and not cooling down.
-bool Ready(const UIItemData* button, const engine::Node* buttonGO) {
-    return button && !button->coolFlag && (!buttonGO || buttonGO->activeInHierarchy());
-}
-
 // A HUD button a player could reach: on screen (the tutorial brings some in one by one).
 bool OnScreen(const engine::Node* buttonGO) {
     return !buttonGO || buttonGO->activeInHierarchy();
+}
+
+// A skill button a player could press now: on screen and not cooling down.
+bool Ready(const UIItemData* button, const engine::Node* buttonGO) {
+    return button && !button->coolFlag && OnScreen(buttonGO);
 }
 
 bool Stored(PlayerData::ItemType item) {

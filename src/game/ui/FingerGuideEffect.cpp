@@ -31,6 +31,8 @@ engine::ParticleSystem* Particles(engine::World& world, engine::Node* parent, co
     ps->emitter.endSize = size;
     ps->emitter.startColor = color;
     ps->emitter.endColor = engine::Vec4(color.x, color.y, color.z, 0.f);
+    // The node was switched on before the glow was told to play on awake: start it now.
+    if (n->activeInHierarchy()) ps->Play(false);
     return ps;
 }
 
@@ -151,10 +153,6 @@ void FingerGuideEffect::InitFinger() {
         SetOrder(BgPS, BgLayer);
         SetOrder(BgPS->Find("Particle System (3)"), BgLayer - 8);
     }
-    // A finger built on an active node never saw itself switched on, so its glows would not
-    // start by themselves.
-    for (engine::ParticleSystem* ps : finger->GetComponentsInChildren<engine::ParticleSystem>(false))
-        if (!ps->isPlaying()) ps->Play(false);
 }
 
 }  // namespace game
