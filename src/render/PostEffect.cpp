@@ -6,18 +6,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "render/Shaders.h"
 
 namespace render {
 namespace {
-
-const char* const kScreenVertex = R"(
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // Ten taps along the line through the centre, spread over `uSampleDist` of the way there,
 // nearer ones weighing more.
@@ -84,8 +76,9 @@ PostEffect::~PostEffect() {
 
 bool PostEffect::Init(bool gles, std::string* error) {
     gles_ = gles;
-    if (!blur_.Build("radial blur", kScreenVertex, kRadialBlurFragment, gles, error)) return false;
-    if (!composite_.Build("blur composite", kScreenVertex, kBlurCompositeFragment, gles, error)) return false;
+    if (!blur_.Build("radial blur", shaders::kScreenVertex, kRadialBlurFragment, gles, error)) return false;
+    if (!composite_.Build("blur composite", shaders::kScreenVertex, kBlurCompositeFragment, gles, error))
+        return false;
     blurU_ = {blur_.Uniform("uSource"), blur_.Uniform("uSampleDist"), blur_.Uniform("uCenter")};
     compositeU_ = {composite_.Uniform("uSource"), composite_.Uniform("uStrength"),
                    composite_.Uniform("uCenter"), composite_.Uniform("uAspect")};

@@ -6,18 +6,10 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "render/Shaders.h"
 
 namespace render {
 namespace {
-
-const char* const kScreenVertex = R"(
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 const char* const kCopyFragment = R"(
 in vec2 vUv;
@@ -42,7 +34,7 @@ SceneScaler::~SceneScaler() {
 }
 
 bool SceneScaler::Init(bool gles, std::string* error) {
-    if (!copy_.Build("scene scale", kScreenVertex, kCopyFragment, gles, error)) return false;
+    if (!copy_.Build("scene scale", shaders::kScreenVertex, kCopyFragment, gles, error)) return false;
     sourceU_ = copy_.Uniform("uSource");
     if (!vao_) glGenVertexArrays(1, &vao_);
     ready_ = true;

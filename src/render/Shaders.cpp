@@ -56,6 +56,15 @@ void main() {
 }
 )";
 
+const char* const kScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vDirection;

@@ -10,6 +10,9 @@ extern const char* const kLitFragment;
 // The sky gradient, one triangle over the whole screen.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// One triangle over the whole screen, passing the picture's texture coordinates on as vUv (the
+// speed-up blur and the scaled 3D view draw with it).
+extern const char* const kScreenVertex;
 // The soft dark blob under a car.
 extern const char* const kBlobVertex;
 extern const char* const kBlobFragment;

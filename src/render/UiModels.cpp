@@ -59,6 +59,37 @@ bool ClipAbove(const engine::Node* n, Vec2 scale, engine::UIRect* out) {
     return clipped;
 }
 
+// The states models draw in: depth tested and written, no scissor, and the same faces culled as in
+// the 3D pass (UI space is left-handed like the world and the projection keeps the on-screen
+// winding).
+void ModelStates() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+}
+
+// The see-through models: colour blends by alpha, the framebuffer's own alpha stays as it is, and
+// depth is tested but not written.
+void SeeThroughStates() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+}
+
+// What the models leave: blending, depth testing, culling and the scissor off, depth written.
+void EndStates() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
 }  // namespace
 
 bool UiModels::Init(bool gles, std::string* error) {
@@ -139,16 +170,8 @@ void UiModels::Collect(const engine::World& world, const std::vector<engine::UIC
 void UiModels::Draw(size_t index, FrameStats& stats) {
     if (!ready_ || !Has(index)) return;
     glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    ModelStates();
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    // The same faces as the 3D pass: UI space is left-handed like the world and the projection
-    // keeps the on-screen winding.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
 
     // No fog in the UI.
     lit_.Begin(Projection(engine::Screen::width, engine::Screen::height), Vec3(0.f, 0.f, -kUiModelDepthRange),
@@ -164,10 +187,7 @@ void UiModels::Draw(size_t index, FrameStats& stats) {
         }
         if (item.renderer->IsTransparent() && !blending) {
             blending = true;
-            glEnable(GL_BLEND);
-            // Colour blends by alpha; the framebuffer's own alpha stays as it is.
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-            glDepthMask(GL_FALSE);
+            SeeThroughStates();
         }
         if (item.clipped) {
             const GLint x = static_cast<GLint>(std::floor(item.clip.min.x));
@@ -184,12 +204,7 @@ void UiModels::Draw(size_t index, FrameStats& stats) {
         ++stats.drawCalls;
         stats.triangles += gpu->indexCount / 3;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    EndStates();
 }
 
 void UiModels::WarmUp() {
@@ -202,28 +217,16 @@ void UiModels::WarmUp() {
     const GpuMesh* gpu = meshes_.Prepare(point_);
     if (!gpu) return;
     // The states of Draw: opaque, then see-through.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    ModelStates();
     glDisable(GL_BLEND);
     lit_.Begin(Projection(width_, height_), Vec3(0.f, 0.f, -kUiModelDepthRange), lighting_, Vec3(0.f),
                Vec3(0.f, 1.f, 0.f));
     lit_.SetMesh(Mat4(1.f), engine::Material{});
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDepthMask(GL_FALSE);
+    SeeThroughStates();
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    EndStates();
 }
 
 void UiModels::EndFrame(FrameStats& stats) {

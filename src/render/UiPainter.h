@@ -15,7 +15,6 @@
 #include "render/UiBatch.h"
 
 namespace engine {
-class ParticleSystem;
 class UIWidget;
 class UISprite;
 class UILabel;
