@@ -10,7 +10,7 @@
 #include "game/activities/ActivityControllor.h"
 #include "game/activities/ActivityItem.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -56,9 +56,7 @@ engine::Node* BuildActivity(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("Activity");
     auto* box = root->AddComponent<ActivityControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     engine::UIButton* close = frame.Frame(root, "Events", kPanelCenter, kPanelSize, "ActivityCloseBtn",
                                           [box] { box->CloseOnClick(); });
     box->goCloseButton = close->node();

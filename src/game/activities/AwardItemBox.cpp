@@ -8,7 +8,7 @@
 #include "game/activities/ActivityBoxKit.h"
 #include "game/activities/AwardItemBoxControllor.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ engine::Node* BuildAwardItemBox(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("AwardItemBox");
     auto* box = root->AddComponent<AwardItemBoxControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(480.f, 400.f), 0);
     kit.Label(root, "Title", "You got", Vec2(0.f, 140.f), 42.f, 3, RaceBoxKit::kGold);
     box->particle = frame.Glow(root, "Particle", 90.f);

@@ -15,7 +15,7 @@
 #include "game/activities/ClearanceRedPaper.h"
 #include "game/activities/ClearanceRedPaperItem.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -71,9 +71,7 @@ engine::Node* BuildClearanceRedPaper(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("ClearanceRedPaper");
     auto* box = root->AddComponent<ClearanceRedPaper>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     frame.Frame(root, "Clearance Bonus", Vec2(0.f, -40.f), Vec2(860.f, 520.f), "ClearanceCloseBtn",
                 [box] { box->Close(); });
     kit.Label(root, "Hint", "Pass a target level for its red packet. Drag the list to see them all.",

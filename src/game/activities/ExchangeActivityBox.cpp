@@ -10,7 +10,7 @@
 #include "game/activities/ExchangeActivityControllor.h"
 #include "game/activities/ExchangeActivityItem.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -53,9 +53,7 @@ engine::Node* BuildExchangeActivity(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("ExchangeActivity");
     auto* box = root->AddComponent<ExchangeActivityControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     frame.Frame(root, "Egg Exchange", Vec2(0.f, -40.f), Vec2(900.f, 560.f), "ExchangeCloseBtn",
                 [box] { box->CloseOnClick(); });
     box->datatimeText = kit.Label(root, "DataTime", "", Vec2(-200.f, 150.f), 22.f, 3, RaceBoxKit::kKeyHint);

@@ -11,7 +11,7 @@
 #include "game/activities/ActivityBoxKit.h"
 #include "game/activities/GamePlayingActivity.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -23,9 +23,7 @@ engine::Node* BuildGamePlayingActivity(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("GamePlayingActivity");
     auto* box = root->AddComponent<GamePlayingActivity>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     frame.Frame(root, "Distance Challenge", Vec2(0.f, -40.f), Vec2(860.f, 520.f), "PlayingCloseBtn",
                 [box] { box->Close(); });
     kit.Label(root, "Hint", "Every unit driven in endless runs fills the bar.", Vec2(0.f, 128.f), 22.f, 3,

@@ -10,7 +10,7 @@
 #include "game/activities/LuckyNumbersController.h"
 #include "game/activities/LuckyNumbersItem.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -61,9 +61,7 @@ engine::Node* BuildLuckyNumbers(engine::World& world) {
     ActivityBoxKit frame(kit);
     engine::Node* root = kit.Root("LuckyNumbers");
     auto* box = root->AddComponent<LuckyNumbersController>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     frame.Frame(root, "Lucky Numbers", Vec2(0.f, -40.f), Vec2(860.f, 520.f), "LuckyNumbersCloseBtn",
                 [box] { box->Close(); });
     kit.Label(root, "Hint", "End an endless run on a lucky distance to win these.", Vec2(0.f, 128.f), 22.f, 3,

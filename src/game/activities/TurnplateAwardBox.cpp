@@ -13,19 +13,13 @@
 #include "game/activities/PhoneNumberInputControllor.h"
 #include "game/activities/TurnplateAwardControllor.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
 using engine::Vec2;
 
 namespace {
-
-void DialogTween(engine::Node* root) {
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
-}
 
 // A dialog's panel, title and close button (`onClose`).
 engine::Node* Dialog(RaceBoxKit& kit, engine::Node* root, const char* title, Vec2 size,
@@ -45,7 +39,7 @@ engine::Node* BuildTurnplateAward(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("TurnplateAward");
     auto* box = root->AddComponent<TurnplateAwardControllor>();
-    DialogTween(root);
+    menubox::DialogTween(root);
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(560.f, 440.f), 0);
     kit.Label(root, "Title", "Congratulations!", Vec2(0.f, 160.f), 44.f, 3, RaceBoxKit::kGold);
     box->particle = kit.Group(root, "FX_award", Vec2(0.f, 30.f))->AddComponent<engine::ParticleSystem>();
@@ -65,7 +59,7 @@ engine::Node* BuildPhoneNumberInput(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("PhoneNumberInput");
     auto* box = root->AddComponent<PhoneNumberInputControllor>();
-    DialogTween(root);
+    menubox::DialogTween(root);
     box->goCloseBtn = Dialog(
         kit, root, "Your phone number", Vec2(620.f, 400.f), [box] { box->CloseBtnOnClick(); },
         "PhoneNumberCloseBtn");
@@ -95,7 +89,7 @@ engine::Node* BuildHuaFeiDisplay(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("HuaFeiDisplay");
     auto* box = root->AddComponent<HuaFeiManager>();
-    DialogTween(root);
+    menubox::DialogTween(root);
     box->goCloseBt = Dialog(
         kit, root, "Phone credit", Vec2(560.f, 360.f), [box] { box->CloseBtOnClick(); }, "HuaFeiCloseBtn");
     box->HuaFeiHint = kit.Label(root, "HuaFeiHint", "Phone credit won, for the number:", Vec2(0.f, 50.f),
@@ -114,7 +108,7 @@ engine::Node* BuildHistoricHuaFeiDisplay(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("HistoricHuaFeiDisplay");
     auto* box = root->AddComponent<HistoricRecordManager>();
-    DialogTween(root);
+    menubox::DialogTween(root);
     box->goCloseBt = Dialog(
         kit, root, "Phone credit so far", Vec2(560.f, 320.f), [box] { box->CloseBtOnClick(); },
         "HistoricCloseBtn");

@@ -10,7 +10,7 @@
 #include "game/activities/TurnplateControllor.h"
 #include "game/data/TurnplateData.h"
 #include "game/flow/RaceBoxKit.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -59,9 +59,7 @@ engine::Node* BuildTurnplate(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("Turnplate");
     auto* box = root->AddComponent<TurnplateControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -10.f), Vec2(1000.f, 620.f), 0);
     box->TitleText =

@@ -45,7 +45,6 @@ class TurnplateSpin {
     void SpeedUp();
     // The prize is known: its sector 0 … 7.
     void SetTarget(int sector);
-    bool HasTarget() const { return target_.has_value(); }
     // Advances the wheel by one frame of `dt` seconds; true on the frame the spin ends (the wheel
     // rests on the sector and the prize may be shown).
     bool Step(float dt);

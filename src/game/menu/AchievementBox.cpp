@@ -14,7 +14,6 @@
 #include "game/menu/AchievementControllor.h"
 #include "game/menu/AchievementItem.h"
 #include "game/menu/MenuBoxKit.h"
-#include "game/ui/UIBoxTween.h"
 
 namespace game {
 
@@ -58,9 +57,7 @@ engine::Node* BuildAchievement(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("Achievement");
     auto* box = root->AddComponent<AchievementControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -30.f), Vec2(920.f, 580.f), 0);
     kit.Label(root, "Title", "Achievements", Vec2(0.f, 214.f), 44.f, 3, RaceBoxKit::kGold);

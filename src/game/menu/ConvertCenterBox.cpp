@@ -12,7 +12,6 @@
 #include "game/menu/ConvertCenterControllor.h"
 #include "game/menu/ConvertItem.h"
 #include "game/menu/MenuBoxKit.h"
-#include "game/ui/UIBoxTween.h"
 
 namespace game {
 
@@ -55,9 +54,7 @@ engine::Node* BuildConvertCenter(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("ConvertCenter");
     auto* box = root->AddComponent<ConvertCenterControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -30.f), Vec2(900.f, 580.f), 0);
     kit.Label(root, "Title", "Fruit exchange", Vec2(0.f, 214.f), 44.f, 3, RaceBoxKit::kGold);

@@ -9,7 +9,6 @@
 #include "game/menu/DailyMissionControllor.h"
 #include "game/menu/DailyMissionItem.h"
 #include "game/menu/MenuBoxKit.h"
-#include "game/ui/UIBoxTween.h"
 
 namespace game {
 
@@ -43,9 +42,7 @@ engine::Node* BuildDailyMission(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("DailyMission");
     auto* box = root->AddComponent<DailyMissionControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -30.f), Vec2(880.f, 560.f), 0);
     kit.Label(root, "Title", "Daily missions", Vec2(0.f, 206.f), 44.f, 3, RaceBoxKit::kGold);

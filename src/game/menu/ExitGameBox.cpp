@@ -4,7 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/menu/ExitGameControllor.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 
 namespace game {
 
@@ -14,9 +14,7 @@ engine::Node* BuildExitGame(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("ExitGame");
     auto* box = root->AddComponent<ExitGameControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(600.f, 360.f), 0);
     kit.Label(root, "Title", "Leave the game?", Vec2(0.f, 110.f), 44.f, 3, RaceBoxKit::kGold);

@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/menu/KestranZhaohuanControllor.h"
-#include "game/ui/UIBoxTween.h"
+#include "game/menu/MenuBoxKit.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -17,9 +17,7 @@ engine::Node* BuildKestranZhaohuan(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root(UISceneModuleTypeName(UISceneModuleType::KestranZhaohuan));
     auto* box = root->AddComponent<KestranZhaohuanControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(600.f, 420.f), 0);
     box->textName = kit.Label(root, "Name", "", Vec2(0.f, 165.f), 40.f, 3, RaceBoxKit::kGold);
     box->roleSprite = kit.Sprite(root, "Role", "", Vec2(-150.f, 10.f), Vec2(210.f, 210.f), 2);

@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
 #include "game/ui/UIBoxBase.h"
+#include "game/ui/UIBoxTween.h"
 
 namespace game::menubox {
 
@@ -64,6 +65,12 @@ void SetButtonLive(engine::Node* button, bool live) {
     if (!button) return;
     if (auto* face = button->GetComponent<engine::UISprite>())
         face->spriteName = live ? "ui_button" : "menu_btn_gray";
+}
+
+void DialogTween(engine::Node* root) {
+    auto* tween = root->AddComponent<UIBoxTween>();
+    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
+    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
 }
 
 void OrderListAbove(const UIBoxBase& box, engine::UIPanel* list) {

@@ -1,7 +1,8 @@
 #pragma once
 // The parts the menu's list boxes (achievements, daily missions, the fruit exchange) share: a
 // progress bar with its count on it, an amount beside its currency icon, the mark of a thing
-// finished and a burst of stars. Positions and sizes are design units of the 1280 × 720 canvas.
+// finished and a burst of stars; and the pop-in of the menu's and the events' dialogs. Positions and sizes
+// are design units of the 1280 × 720 canvas.
 
 #include <string>
 
@@ -42,6 +43,8 @@ engine::ParticleSystem* Burst(RaceBoxKit& kit, engine::Node* parent, const std::
 // Gives a row's button its live face (the usual button) or the grey one of a button that only
 // clicks for now.
 void SetButtonLive(engine::Node* button, bool live);
+// Makes box `root` grow in when shown and shrink away when hidden, as the dialogs do.
+void DialogTween(engine::Node* root);
 // Puts the clipping list panel of a box right above the box's own panel.
 void OrderListAbove(const UIBoxBase& box, engine::UIPanel* list);
 

@@ -11,9 +11,9 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
+#include "game/menu/MenuBoxKit.h"
 #include "game/menu/SettingControllor.h"
 #include "game/services/PlatformSetting.h"
-#include "game/ui/UIBoxTween.h"
 
 namespace game {
 
@@ -49,9 +49,7 @@ engine::Node* BuildSetting(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root("Setting");
     auto* box = root->AddComponent<SettingControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(680.f, 520.f), 0);
     kit.Label(root, "Title", "Settings", Vec2(0.f, 205.f), 48.f, 3, RaceBoxKit::kGold);

@@ -8,9 +8,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
+#include "game/menu/MenuBoxKit.h"
 #include "game/menu/SignInControllor.h"
 #include "game/menu/SignInItem.h"
-#include "game/ui/UIBoxTween.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -73,9 +73,7 @@ engine::Node* BuildSignIn(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root(UISceneModuleTypeName(UISceneModuleType::SignIn));
     auto* box = root->AddComponent<SignInControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -10.f), Vec2(740.f, 560.f), 0);
     kit.Label(root, "Title", "Daily sign-in", Vec2(0.f, 225.f), 44.f, 3, RaceBoxKit::kGold);

@@ -7,8 +7,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
+#include "game/menu/MenuBoxKit.h"
 #include "game/menu/SignInRewardControllor.h"
-#include "game/ui/UIBoxTween.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -19,9 +19,7 @@ engine::Node* BuildSignInReward(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root(UISceneModuleTypeName(UISceneModuleType::SignInReward));
     auto* box = root->AddComponent<SignInRewardControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f), Vec2(620.f, 420.f), 0);
     kit.Label(root, "Title", "Sign-in reward", Vec2(0.f, 168.f), 42.f, 3, RaceBoxKit::kGold);

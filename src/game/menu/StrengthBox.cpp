@@ -6,9 +6,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/flow/RaceBoxKit.h"
+#include "game/menu/MenuBoxKit.h"
 #include "game/menu/StrengthControllor.h"
 #include "game/menu/StrengthItem.h"
-#include "game/ui/UIBoxTween.h"
 #include "game/ui/UISceneModuleType.h"
 
 namespace game {
@@ -46,9 +46,7 @@ engine::Node* BuildStrength(engine::World& world) {
     RaceBoxKit kit(world);
     engine::Node* root = kit.Root(UISceneModuleTypeName(UISceneModuleType::Strength));
     auto* box = root->AddComponent<StrengthControllor>();
-    auto* tween = root->AddComponent<UIBoxTween>();
-    tween->ShowTweenMode = UIBoxTween::_ShowTweenMode::Enlarge;
-    tween->HideTweenMode = UIBoxTween::_HideTweenMode::Shrink;
+    menubox::DialogTween(root);
 
     kit.Sprite(root, "Panel", "ui_dialog_panel", Vec2(0.f, -20.f), Vec2(680.f, 500.f), 0);
     kit.Label(root, "Title", "Buy strength", Vec2(0.f, 180.f), 44.f, 3, RaceBoxKit::kGold);

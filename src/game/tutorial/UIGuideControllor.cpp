@@ -315,7 +315,7 @@ void UIGuideControllor::ShowHandAnim(DirectionType direction, engine::Node* targ
     engine::Tweens::Kill(kHandTweenId);
     HandGO->SetActive(true);
     const HandPlacement place = HandPlacementFor(direction);
-    const engine::Vec3 at = HandGO->parent()->InverseTransformPoint(target->position());
+    const engine::Vec3& at = handAt_;
     const engine::Vec3 from(at.x + place.handPos.x, at.y + place.handPos.y, 0.f);
     HandGO->SetLocalPosition(from);
     HandGO->SetLocalEulerAngles(place.rotation);
