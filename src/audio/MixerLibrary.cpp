@@ -10,40 +10,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include "engine/SharedLibrary.h"
 
 namespace {
 
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
-// Why the library or one of its functions is missing (empty while all is well).
-std::string& Failure() {
-    static std::string failure;
-    return failure;
-}
-
-void* Library() {
-    static void* const library = [] {
-        void* handle = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            Failure() = std::string("cannot load ") + kMixerLibrary + ": " + (why ? why : "unknown error");
-        }
-        return handle;
-    }();
+engine::SharedLibrary& Library() {
+    static engine::SharedLibrary library(kMixerLibrary);
     return library;
 }
 
-// The library's function `name`, or null (Failure says why).
+// The library's function `name`, or null (Library().failure() says why).
 template <class F>
 F* Symbol(const char* name) {
-    void* library = Library();
-    if (!library) return nullptr;
-    void* symbol = dlsym(library, name);
-    if (!symbol) Failure() = std::string(kMixerLibrary) + " has no " + name;
-    return reinterpret_cast<F*>(symbol);
+    return Library().Function<F>(name);
 }
 
 }  // namespace
@@ -55,7 +38,7 @@ int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksiz
     static auto* const fn = Symbol<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
     if (!fn) {
         // Every failed open says why, as SDL_mixer's own failures do.
-        SDL_SetError("%s", Failure().c_str());
+        SDL_SetError("%s", Library().failure().c_str());
         return -1;
     }
     return fn(frequency, format, channels, chunksize, device, allowed_changes);

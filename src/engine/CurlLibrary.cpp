@@ -7,38 +7,27 @@
 //
 // They keep the names and signatures of curl.h, so Http.cpp reads as ordinary libcurl code.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 
 namespace {
 
 constexpr const char* kCurlLibrary = "libcurl.so.4";
 
-void* Library() {
-    static void* const library = [] {
-        void* handle = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            engine::Log::Error(std::string("http: cannot load ") + kCurlLibrary + ": " +
-                               (why ? why : "unknown error"));
-        }
-        return handle;
-    }();
+engine::SharedLibrary& Library() {
+    static engine::SharedLibrary library(kCurlLibrary,
+                                         [](const std::string& why) { engine::Log::Error("http: " + why); });
     return library;
 }
 
 // The library's function `name`, or null (the log says why).
 template <class F>
 F* Symbol(const char* name) {
-    void* library = Library();
-    if (!library) return nullptr;
-    void* symbol = dlsym(library, name);
-    if (!symbol) engine::Log::Error(std::string("http: ") + kCurlLibrary + " has no " + name);
-    return reinterpret_cast<F*>(symbol);
+    return Library().Function<F>(name);
 }
 
 // An option's value, whatever its type, as the one word libcurl reads it from: a long, a
